@@ -1,0 +1,92 @@
+// The console layer: the only code that talks to the terminal. Every operation works on
+// one screen model (cells of character byte + attribute, cursor, attribute, title) that a
+// back end mirrors: the terminal (ECMA-48 + UTF-8 glyphs), headless (tests) or plain bytes.
+// Coordinates taken and returned here are 1-based as scripts see them unless stated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---------------------------------------------------------------- back end selection
+enum class ConsoleBackend { Auto, Terminal, Headless, Plain };
+// Chooses the back end before first use (Auto: terminal when stdout is a tty, else plain).
+// Headless starts with a columns x rows model and reads keys from ConsoleFeedKeys.
+void ConsoleSelectBackend(ConsoleBackend backend, int columns = 80, int rows = 30);
+ConsoleBackend ConsoleActiveBackend();
+// Restores the terminal (main screen, cursor, colours, cooked mode); safe to call twice.
+void ConsoleRestore();
+
+// Test hooks: keys for the headless back end, and the raw byte stream written so far
+// (every byte that went through SafeWriteFile / ClearToEol, for byte-exact script tests).
+void ConsoleFeedKeys(std::string_view keys);
+std::string ConsoleTakeOutput();
+
+// ---------------------------------------------------------------- screen model read-back
+struct ScreenCell {
+  unsigned char ch = ' ';
+  uint16_t attr = 7;
+};
+int ScreenColumns();  // buffer size
+int ScreenRows();
+ScreenCell ScreenCellAt(int column, int row);  // 1-based; outside gives a blank, attr 7
+std::string ScreenRowText(int row);            // 1-based row, all columns
+std::string ConsoleTitle();
+bool CursorVisible();
+int CursorSize();
+
+// ---------------------------------------------------------------- operations
+bool ConsoleOpen(bool force = false);
+void ConsoleClose();
+bool SafeWriteFile(std::string_view text);
+int ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void SetTextAttribute(int attribute);
+int GetTextAttribute();
+void SetForeground(int colour);
+void SetBackground(int background);
+void ResetTextAttribute();
+void ClearScreen(int ch = ' ', int attribute = -1);
+void GotoXY(int column, int row);
+int WhereX();
+int WhereY();
+int WindowWidth();
+int WindowHeight();
+struct TextInfo {
+  unsigned char winleft, wintop, winright, winbottom;
+  unsigned char attribute, normattr, currmode;
+  unsigned char screenheight, screenwidth;
+  unsigned char curx, cury;
+};
+bool GetTextInfo(TextInfo& info);
+void ClearToEol(int fill = 0);
+void HideCursor();
+void ShowCursor();
+bool SetBufferSize(int columns, int rows);
+void SetScreenSize(int columns, int rows);
+void ScrollRegion(int x, int y, int w, int h, int n);
+std::string ReadScreenText(bool line_breaks);
+std::vector<uint16_t> ReadScreenAttributes();
+int WriteScreenAttributes(const uint16_t* attributes, int count);
+void SetConsoleTitleText(std::string_view title);
+void ResetConsoleTitle();
+void ConsoleFlush();
+
+// Window operations: what a terminal allows; they return what scripts may rely on.
+enum class WindowOp { Hide, Show, Visible, Focus, Maximize, Minimize, Fullscreen, Center, NoBorders, Borders };
+int ConsoleWindowOp(WindowOp op);
+int ConsoleWindowMove(int x, int y, int width, int height);
+
+// ---------------------------------------------------------------- keyboard
+bool KeyWaiting();
+int ReadKey();  // blocks; extended keys give 0 or 224 first, then their scan code
+int WaitKeyPrompt(std::string_view prompt);
+
+// ---------------------------------------------------------------- colours, viewer
+int ColourFromName(std::string_view name);
+int BackColourFromName(std::string_view name);
+// Shows lines with paging; returns the last key (27 after ESC), 0 for no lines.
+int PagedView(const std::vector<std::string>& lines, int title_attribute, bool paging, bool title);
+
+// ---------------------------------------------------------------- platform error report
+void PlatformErrorReport(std::string_view message);

@@ -1,0 +1,16 @@
+// Registers every built-in command, folder by folder, `exit` last.
+#include "interp/builtins.h"
+
+#include "interp/interp.h"
+
+void quarnRegisterBuiltins(Interp* interp, bool omit_exit) {
+  quarnRegisterInterpCommands(interp);
+  quarnRegisterControlCommands(interp);
+  quarnRegisterPreprocessCommands(interp);
+  quarnRegisterExprCommands(interp);
+  quarnRegisterDataCommands(interp);
+  quarnRegisterSupportCommands(interp);
+  quarnRegisterConsoleCommands(interp);
+  quarnRegisterFilesCommands(interp);
+  if (!omit_exit) quarnRegisterExitCommand(interp);
+}

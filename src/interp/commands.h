@@ -1,0 +1,34 @@
+// Handlers of the interpreter core's commands.
+#pragma once
+
+#include <string>
+
+#include "interp/interp.h"
+
+#define QUARN_HANDLER(name) ReturnCode name(Interp* interp, int argc, std::string* argv, void* private_data)
+
+// evaluation
+QUARN_HANDLER(quarnCommandEval);
+QUARN_HANDLER(quarnCommandSubst);
+// variables
+QUARN_HANDLER(quarnCommandSet);
+QUARN_HANDLER(quarnCommandGlobal);
+QUARN_HANDLER(quarnCommandUpvar);
+QUARN_HANDLER(quarnCommandUplevel);
+QUARN_HANDLER(quarnCommandUnset);
+QUARN_HANDLER(quarnCommandConst);
+QUARN_HANDLER(quarnCommandSetResult);
+// registry
+QUARN_HANDLER(quarnCommandIsCommand);
+QUARN_HANDLER(quarnCommandCommands);
+QUARN_HANDLER(quarnCommandProcs);
+QUARN_HANDLER(quarnCommandIsActive);
+QUARN_HANDLER(quarnCommandAlias);
+QUARN_HANDLER(quarnCommandRename);
+QUARN_HANDLER(quarnCommandUndef);
+// errors
+QUARN_HANDLER(quarnCommandCatch);
+QUARN_HANDLER(quarnCommandTry);
+QUARN_HANDLER(quarnCommandError);
+// options
+QUARN_HANDLER(quarnCommandOption);

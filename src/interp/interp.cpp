@@ -1,0 +1,72 @@
+// Interpreter creation, the result text, and the call-frame stack.
+#include "interp/interp.h"
+
+#include "interp/options.h"
+
+int32_t quarn_line = 0;
+int32_t quarn_nesting = 0;
+Interp* quarn_current = nullptr;
+QuarnOptions quarn_options;
+
+const char* quarnVarTypeName(int type) {
+  static const char* const names[] = {"auto",    "const",      "array", "struct",  "field", "pointer",
+                                      "variant", "dictionary", "stack", "unknown", "list"};
+  return type >= 0 && type <= VT_LIST ? names[type] : "error";
+}
+
+Var* CallFrame::find(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
+    const std::string& n = (*it)->name;
+    if (!n.empty() && n[0] == name[0] && n == name) return it->get();
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Interp> quarnCreateInterp() {
+  QUARN_MARK();
+  auto interp = std::make_unique<Interp>();
+  interp->frame_store.push_back(std::make_unique<CallFrame>());
+  interp->frame = interp->frame_store.back().get();
+  quarn_current = interp.get();
+  return interp;
+}
+
+ReturnCode quarnSetResult(Interp* interp, std::string_view text) {
+  interp->result.assign(text.data(), text.size());
+  return RC_OK;
+}
+
+CallFrame* quarnFrameAtLevel(Interp* interp, int level) {
+  if (level < 0) level = 0;
+  CallFrame* f = interp->frame;
+  while (f->parent && f->level > level) f = f->parent;
+  return f;
+}
+
+CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name) {
+  auto frame = std::make_unique<CallFrame>();
+  frame->level = interp->frame->level + 1;
+  frame->parent = interp->frame;
+  frame->proc_name.assign(proc_name.data(), proc_name.size());
+  interp->frame_store.push_back(std::move(frame));
+  interp->frame = interp->frame_store.back().get();
+  return interp->frame;
+}
+
+// Drops the current frame; its variables go with it (links never free shared storage,
+// since array and stack storage are shared pointers).
+void quarnDropCallFrame(Interp* interp) {
+  QuarnLineGuard guard;
+  QUARN_MARK();
+  CallFrame* dropping = interp->frame;
+  if (!dropping->parent) return;  // the global frame stays
+  interp->frame = dropping->parent;
+  for (auto it = interp->frame_store.end(); it != interp->frame_store.begin();) {
+    --it;
+    if (it->get() == dropping) {
+      interp->frame_store.erase(it);
+      break;
+    }
+  }
+}

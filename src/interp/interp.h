@@ -1,0 +1,187 @@
+// The interpreter's records: Interp, CallFrame, Var, CommandEntry, the return codes,
+// and the entry points every command uses (evaluation, results, variables, registry, errors).
+// Texts are byte strings (code page 437); nothing is re-encoded.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---------------------------------------------------------------- return codes
+using ReturnCode = int;  // handlers may return any number (`error msg {} 42`)
+enum : int {
+  RC_OK = 0,
+  RC_ERROR = 1,
+  RC_RETURN = 2,
+  RC_BREAK = 3,
+  RC_CONTINUE = 4,
+  RC_EXIT = 5,
+  RC_STOP = 6,
+  RC_GOTO = 7,
+  RC_DEFINED = 8,
+};
+
+// ---------------------------------------------------------------- variables
+enum VarType : int {
+  VT_AUTO = 0,
+  VT_CONST = 1,
+  VT_ARRAY = 2,
+  VT_STRUCT = 3,
+  VT_FIELD = 4,
+  VT_POINTER = 5,
+  VT_VARIANT = 6,
+  VT_DICTIONARY = 7,
+  VT_STACK = 8,
+  VT_UNKNOWN = 9,
+  VT_LIST = 10,
+};
+const char* quarnVarTypeName(int type);  // "auto" ... "list", "error" outside 0..10
+
+class hash_table;
+class Stack;
+
+struct Var {
+  std::string value;
+  std::string name;  // without any "::" prefix
+  int type = VT_AUTO;
+  int32_t length = 0;
+  bool is_member = false;
+  bool is_const = false;
+  bool is_protected = false;
+  bool nocase = false;  // array keys looked up without regard to case
+  int32_t level = 0;    // level of the frame the record was made in
+  std::weak_ptr<Var> link;  // upvar/global target
+  bool linked = false;      // made by upvar/global (stays set if the target goes away)
+  std::shared_ptr<Stack> stack_store;
+  std::shared_ptr<hash_table> array_store;  // shared, not copied, by links
+  bool modified = false;
+  std::string subscript;  // link to one array element: its key
+};
+
+// ---------------------------------------------------------------- frames
+struct CallFrame {
+  int32_t level = 0;
+  int argc = 0;                  // words of the command being dispatched here
+  std::string* argv = nullptr;   // borrowed from quarnEval
+  std::vector<std::shared_ptr<Var>> vars;  // oldest first: search from the back (newest first)
+  CallFrame* parent = nullptr;   // non-owning; the interpreter owns every frame
+  std::string proc_name;         // empty for the global frame
+
+  Var* find(std::string_view name) const;  // exact name, newest first
+};
+
+// ---------------------------------------------------------------- commands
+struct Interp;
+using CommandHandler = ReturnCode (*)(Interp* interp, int argc, std::string* argv, void* private_data);
+
+struct CommandEntry {
+  std::string name;
+  CommandHandler handler = nullptr;
+  std::shared_ptr<void> private_data;  // procedure definition; aliases share it
+  uint16_t flags = 0;                  // 1 marks a procedure
+};
+
+// One row of a folder's registration table.
+struct CommandSpec {
+  const char* name;
+  CommandHandler handler;
+};
+
+// ---------------------------------------------------------------- interpreter
+struct Interp {
+  int32_t level = 0;
+  CallFrame* frame = nullptr;  // innermost activation, never null
+  std::vector<CommandEntry> commands;
+  bool commands_sorted = false;
+  std::string result;
+  int64_t command_serial = 0;
+  std::string trace_text;
+  bool trace_on = false;
+  std::vector<std::string> trace_names;
+  bool watch_on = false;
+  std::vector<std::string> watch_names;
+  int last_subst_code = 0;
+  int last_value_type = 0;
+
+  // Storage of every live frame, global frame first; frames are pushed and dropped LIFO.
+  std::vector<std::unique_ptr<CallFrame>> frame_store;
+  CallFrame* global_frame() const { return frame_store.front().get(); }
+};
+
+// ---------------------------------------------------------------- process-wide state
+extern int32_t quarn_line;     // current source-line marker, printed by crash reports
+extern int32_t quarn_nesting;  // command handlers currently running
+extern Interp* quarn_current;  // the process's interpreter
+extern std::vector<std::string> quarn_call_stack;  // commands recorded for error reports
+#define QUARN_MARK() (quarn_line = __LINE__)
+
+// Saves the line marker and restores it on scope exit.
+struct QuarnLineGuard {
+  int32_t saved = quarn_line;
+  ~QuarnLineGuard() { quarn_line = saved; }
+};
+
+// ---------------------------------------------------------------- interpreter, frames, result
+std::unique_ptr<Interp> quarnCreateInterp();
+ReturnCode quarnSetResult(Interp* interp, std::string_view text);
+inline ReturnCode quarnSetResult(Interp* interp, const char* text) {
+  return quarnSetResult(interp, std::string_view(text));
+}
+inline ReturnCode quarnSetResult(Interp* interp, const std::string& text) {
+  return quarnSetResult(interp, std::string_view(text));
+}
+inline ReturnCode quarnSetResult(Interp* interp, std::string&& text) {
+  interp->result = std::move(text);
+  return RC_OK;
+}
+CallFrame* quarnFrameAtLevel(Interp* interp, int level);
+CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name);
+void quarnDropCallFrame(Interp* interp);
+
+// ---------------------------------------------------------------- evaluation
+// Evaluates a script; the result of the last command is left in interp->result.
+ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only = false, bool keep_vars = false);
+// Joins words as the evaluator does for substitute-only mode and traces.
+std::string quarnJoinWords(int argc, const std::string* argv);
+
+// ---------------------------------------------------------------- registry
+int quarnRegisterCommand(Interp* interp, std::string_view name, CommandHandler handler,
+                         std::shared_ptr<void> private_data = {}, uint16_t flags = 0);
+// Registers a table of built-ins with one sort; names already registered are skipped.
+void quarnRegisterTable(Interp* interp, std::span<const CommandSpec> table);
+CommandEntry* quarnGetCommand(Interp* interp, std::string_view name);
+int quarnRemoveCommand(Interp* interp, std::string_view name);
+int quarnIsActive(Interp* interp, std::string_view name);
+// Registers every built-in command of every folder; `exit` last unless omitted.
+void quarnRegisterBuiltins(Interp* interp, bool omit_exit = false);
+
+// ---------------------------------------------------------------- variables
+Var* quarnGetVar(Interp* interp, std::string_view name, int mode = -1);
+Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mode = -1);
+int set_var(Interp* interp, std::string_view name, std::string_view value, int mode = -1);
+// value absent: read into the result; present: assign. Reports failures when `report`.
+ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report);
+// Resolves $$name and ${...} texts; nullopt when the first name is missing.
+std::optional<std::string> quarnResolveVarRef(Interp* interp, std::string_view text);
+// Creates a constant in the current frame (protected when asked); 0 on success.
+int quarnMakeConst(Interp* interp, std::string_view name, std::string_view value, bool is_protected,
+                   bool nocomplain, const char* command = "const");
+
+// ---------------------------------------------------------------- errors
+#if defined(__GNUC__)
+#define QUARN_PRINTF(f, a) __attribute__((format(printf, f, a)))
+#else
+#define QUARN_PRINTF(f, a)
+#endif
+int quarnError(Interp* interp, const char* format, ...) QUARN_PRINTF(2, 3);
+void quarnSyntaxError(Interp* interp, int number, const char* text);
+const char* quarnCodeName(Interp* interp, int code);
+void quarnCrashReport(const char* place, const char* text = nullptr);
+ReturnCode quarnArgError(Interp* interp, int argc, std::string* argv, const char* name);
+
+// Runs a handler, turning a C++ exception escaping it into the crash report and RC_ERROR.
+ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, std::string* argv);

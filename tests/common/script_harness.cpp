@@ -1,0 +1,34 @@
+#include "common/script_harness.h"
+
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "console/platform.h"
+#include "interp/interp.h"
+#include "interp/options.h"
+
+ScriptOutcome RunScript(std::string_view script) {
+  ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
+  PlatformUseVirtualClock(true);
+  quarn_options = QuarnOptions{};
+  quarn_nesting = 0;
+  quarn_call_stack.clear();
+  ConsoleTakeOutput();
+  auto interp = quarnCreateInterp();
+  quarnRegisterBuiltins(interp.get());
+  ScriptOutcome out;
+  out.code = quarnEval(interp.get(), script);
+  out.result = interp->result;
+  out.output = ConsoleTakeOutput();
+  quarn_current = nullptr;
+  return out;
+}
+
+void ExpectScriptCases(std::initializer_list<ScriptCase> cases) {
+  for (const ScriptCase& c : cases) {
+    ScriptOutcome got = RunScript(c.script);
+    EXPECT_EQ(got.output, c.output) << "script: " << c.script;
+    EXPECT_EQ(got.result, c.result) << "script: " << c.script;
+    EXPECT_EQ(got.code, c.code) << "script: " << c.script;
+  }
+}
