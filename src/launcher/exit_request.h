@@ -5,7 +5,8 @@
 #include <optional>
 #include <string_view>
 
-// Records the value given to `exit` (the latest call wins).
+// Records the value given to `exit`; `exit` without a value records "" (the latest call
+// wins, so an earlier value caught by `catch` does not linger).
 void quarnRequestExit(std::string_view value);
 void quarnClearExitRequest();
 // The recorded value as a process exit code when it is a decimal integer, else nothing.

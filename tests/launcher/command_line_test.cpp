@@ -41,7 +41,7 @@ TEST(CommandLineTest, ChecksArgumentsInOrder) {
       {{"/?"}, CommandLine::Help, 0, "", false},
       {{"x", "/?"}, CommandLine::Help, 0, "", false},
       {{"/HELP"}, CommandLine::Run, 0, "", false},       // left for the script
-      {{"/help", "/h", "-?"}, CommandLine::Run, 0, "", false},
+      {{"/help", "/h", "-?", "/?x", "/ ?"}, CommandLine::Run, 0, "", false},
       {{"/echo"}, CommandLine::Run, 0, "", true},
       {{"/ECHO"}, CommandLine::Run, 0, "", true},
       {{"/Echo", "/debug"}, CommandLine::Run, 0, "", true},
