@@ -59,7 +59,10 @@ int read_field(std::string_view format, size_t& i, ValueCursor& values) {
 Spec parse_spec(std::string_view format, size_t& i, ValueCursor& values) {
   Spec spec;
   if (i < format.size() && (format[i] == '+' || format[i] == '-')) spec.left = format[i++] == '-';
-  if (i < format.size() && format[i] == '0') spec.zero = format[i++] == '0';
+  if (i < format.size() && format[i] == '0') {
+    spec.zero = true;
+    ++i;
+  }
   bool from_value = i < format.size() && format[i] == '*';
   spec.width = read_field(format, i, values);
   if (from_value && spec.width < 0) {  // a negative width from a value means left-justified
