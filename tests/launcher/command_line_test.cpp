@@ -2,6 +2,7 @@
 // the help request, checked on the function and on the built program.
 #include <gtest/gtest.h>
 
+#include "interp/interp.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher.h"
 #include "launcher/normalise.h"
@@ -115,5 +116,20 @@ TEST(EmbeddedScriptTest, PiecesAreJoinedWithCrlfLineEnds) {
   EXPECT_NE(script.find("\r\n\r\n\ttextcolor black grey"), std::string::npos);
   for (size_t i = script.find('\n'); i != std::string::npos; i = script.find('\n', i + 1))
     ASSERT_TRUE(i > 0 && script[i - 1] == '\r') << "bare line feed at " << i;
+}
+}  // namespace
+
+namespace {
+TEST(PrepareScriptTest, PublishesTheVectorAndRewritesLiterals) {
+  auto interp = quarnCreateInterp();
+  std::string script = "set x 0x10\r\nputs \"0x10\"\r\n";
+  ASSERT_TRUE(prepare_script(interp.get(), script, {"fennick.exe", "C:\\box\\fennick.exe", "/demo"}, ""));
+  EXPECT_EQ(script, "set x 16\r\nputs \"0x10\"\r\n");
+  Var* argv0 = quarnGetVar(interp.get(), "argv0");
+  Var* argc = quarnGetVar(interp.get(), "argc");
+  ASSERT_TRUE(argv0 && argc);
+  EXPECT_EQ(argv0->value, "C:\\box\\fennick.exe");  // element 1, not the placeholder
+  EXPECT_EQ(argc->value, "2");
+  quarn_current = nullptr;
 }
 }  // namespace
