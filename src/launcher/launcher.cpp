@@ -43,7 +43,8 @@ int FennickMain(int argc, char** argv) {
   ConsoleOpen();
   quarnSeedRandom();
   // Standard output is already binary on this platform: "\n" is one line feed.
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   CommandLine line = check_command_line(args);
   switch (line.action) {
     case CommandLine::Refuse:
