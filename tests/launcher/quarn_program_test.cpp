@@ -23,12 +23,30 @@ TEST(QuarnProgramTest, UnreadableScriptEndsWithTwoAndNamesIt) {
   }
 }
 
-TEST(QuarnProgramTest, ReadsTheScriptFromStandardInput) {
-  for (std::vector<std::string> args : {std::vector<std::string>{}, {"-"}, {"-", "a", "b"}}) {
-    ProgramRun run = RunProgram("QUARN_BIN", args, "set x 1\n");
+TEST(QuarnProgramTest, RunsThePreparedScriptFromStandardInput) {
+  // literals outside double quotes are decimal by the time the script runs
+  const std::string script = "puts \"$argc $argv0 [format %d 0x10]\"\nputs [format %d 0x10]\n";
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{}, "1 - 0\r\n16\r\n"},
+      {{"-"}, "1 - 0\r\n16\r\n"},
+      {{"-", "a", "b"}, "3 - 0\r\n16\r\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = RunProgram("QUARN_BIN", c.args, script);
     EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
   }
+}
+
+TEST(QuarnProgramTest, FailingScriptEndsWithOne) {
+  ProgramRun run = RunProgram("QUARN_BIN", {}, "puts before\nputs x y\nputs after\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, "before\r\nputs: Invalid stream handle '0' \r\n");
 }
 
 TEST(QuarnProgramTest, ExitCodeFollowsTheScriptsEnd) {
