@@ -236,3 +236,14 @@ TEST_F(ListCommands, TooFewArgumentsStop) {
   EXPECT_EQ(Call({"lreplace", "a", "0"}).code, RC_STOP);
 }
 }  // namespace
+
+namespace {
+TEST_F(ListCommands, LappendThroughALinkUpdatesTheTarget) {
+  Set("g", "a");
+  quarnPushCallFrame(interp(), "p");
+  ASSERT_EQ(Call({"upvar", "g"}).code, RC_OK);
+  Expect({{{"lappend", "g", "b"}, "a b"}});
+  quarnDropCallFrame(interp());
+  EXPECT_EQ(Get("g"), "a b");
+}
+}  // namespace
