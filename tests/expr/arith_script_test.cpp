@@ -53,3 +53,21 @@ TEST(ArithScripts, ErrorsLeaveTheScript) {
   });
 }
 }  // namespace
+
+namespace {
+TEST(ArithScripts, IncrementsOnArrayElements) {
+  if (RunScript("set a(1) 5").code != RC_OK) GTEST_SKIP() << "no array layer in this build";
+  ExpectScriptCases({
+      {"set a(1) 5; incr a(1); set a(1)", "", "6", RC_OK},
+      {"set a(1) 5; decr a(1) 2", "", "3", RC_OK},
+      {"set a(k) 2.5; ++ a(k)", "", "3", RC_OK},
+      {"set a(1) 250; incr a(1) 10 -width 8", "", "4", RC_OK},
+      {"set a(1) 65535; incr a(1) 1 -width 16; set a(1)", "", "0", RC_OK},
+      {"set a(1) -1; incr a(1) 0 -width 32", "", "4294967295", RC_OK},
+      {"set a(1) 0; decr a(1) 1 -unsigned", "", "18446744073709551615", RC_OK},
+      {"set a(1) x; incr a(1)", "incr: Array argument 'x' is not a number \r\n", "x", RC_ERROR},
+      {"set a(1) 0x10; incr a(1)", "incr: Array argument '0x10' is not a number \r\n", "0x10", RC_ERROR},
+      {"set a(1) 1; incr a(2)", "incr: 'a(2)' is neither scalar variable or number \r\n", "1", RC_ERROR},
+  });
+}
+}  // namespace
