@@ -76,12 +76,12 @@ ReturnCode integer_math(Interp* interp, MathOp op, int argc, std::string* argv) 
         quarnSetResult(interp, "0");
         return RC_ERROR;
       }
-      if (a == kMin && b == -1) return crash(argv[0], "Integer math error");  // the processor traps this
+      if (a == kMin && b == -1) return crash(argv[0], kIntegerFault);  // the processor traps this
       r = a / b;
       break;
     case MathOp::Mod:
-      if (b == 0) return crash(argv[0], "Division by zero");
-      if (a == kMin && b == -1) return crash(argv[0], "Integer math error");
+      if (b == 0) return crash(argv[0], kDivisionByZeroFault);
+      if (a == kMin && b == -1) return crash(argv[0], kIntegerFault);
       r = a % b;
       break;
     case MathOp::Pow: {

@@ -68,7 +68,7 @@ ReturnCode float_math(Interp* interp, MathOp op, int argc, std::string* argv) {
       break;
     case MathOp::Mod:
       if (b == 0) {
-        quarnCrashReport(argv[0].c_str(), "Division by zero");
+        quarnCrashReport(argv[0].c_str(), kDivisionByZeroFault);
         return RC_ERROR;
       }
       r = a - b * truncate_to_int32(a / b);

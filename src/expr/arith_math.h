@@ -6,6 +6,10 @@
 
 #include "interp/interp.h"
 
+// Texts of the crash reports of this family.
+inline constexpr const char* kDivisionByZeroFault = "Division by zero";
+inline constexpr const char* kIntegerFault = "Integer math error";
+
 enum class MathOp { None, Add, Sub, Mul, Div, Pow, Mod, And, Or, Xor, Shl, Shr, LogAnd, LogOr };
 
 // The operator a command name stands for ("+" ... "||"), None for another name.
