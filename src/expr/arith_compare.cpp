@@ -1,0 +1,62 @@
+// Numeric comparison commands == != < > <= >=: as integers, as doubles, or as text
+// when either operand is not a number.
+#include "expr/command_util.h"
+#include "expr/commands.h"
+
+namespace {
+enum class Relation { None, Eq, Ne, Lt, Gt, Le, Ge };
+
+Relation relation_of(std::string_view n) {
+  if (n == "==") return Relation::Eq;
+  if (n == "!=") return Relation::Ne;
+  if (n == "<") return Relation::Lt;
+  if (n == ">") return Relation::Gt;
+  if (n == "<=") return Relation::Le;
+  if (n == ">=") return Relation::Ge;
+  return Relation::None;
+}
+
+bool holds(Relation r, int order) {
+  switch (r) {
+    case Relation::Eq: return order == 0;
+    case Relation::Ne: return order != 0;
+    case Relation::Lt: return order < 0;
+    case Relation::Gt: return order > 0;
+    case Relation::Le: return order <= 0;
+    case Relation::Ge: return order >= 0;
+    case Relation::None: break;
+  }
+  return false;
+}
+
+template <typename T>
+int order_of(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+std::string_view as_text(const std::string& word) { return word == "{}" ? std::string_view() : std::string_view(word); }
+
+double as_double(const std::string& word, NumberKind kind) {
+  return kind == NK_FLOAT ? read_float(word) : static_cast<double>(read_integer(word));
+}
+
+// Order of a and b: negative, zero or positive.
+int compare_operands(const std::string& a, const std::string& b, bool is_unsigned) {
+  NumberKind ka = number_kind(a);
+  NumberKind kb = ka == NK_NONE ? NK_NONE : number_kind(b);
+  if (ka == NK_NONE || kb == NK_NONE) return as_text(a).compare(as_text(b));  // unsigned bytes, as strcmp
+  if (ka == NK_FLOAT || kb == NK_FLOAT) return order_of(as_double(a, ka), as_double(b, kb));
+  int64_t ia = read_integer(a), ib = read_integer(b);
+  if (is_unsigned) return order_of(static_cast<uint64_t>(ia), static_cast<uint64_t>(ib));
+  return order_of(ia, ib);
+}
+}  // namespace
+
+QUARN_HANDLER(quarnCommandCompare) {
+  QUARN_MARK();
+  if (argc < 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  bool is_unsigned = false;
+  for (int i = 3; i < argc; ++i) is_unsigned |= argv[i] == "-unsigned";
+  int order = compare_operands(argv[1], argv[2], is_unsigned);
+  return quarnSetResult(interp, holds(relation_of(own_name(argv[0])), order) ? "1" : "0");
+}
