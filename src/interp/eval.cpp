@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "data/list.h"
 #include "interp/eval.h"
 #include "interp/tokenizer.h"
 
@@ -148,19 +149,9 @@ bool Evaluation::add_expanded(int type) {
   std::string part;
   if (!substitute(type, part)) return false;
   interp_->last_subst_code = 0;
-  for (std::string& element : split_expanded_word(part)) {
-    std::string& word = words_.add();
-    if (element.empty()) {
-      word = "{}";
-    } else if (element[0] == '$' || element[0] == '[') {
-      word.reserve(element.size() + 2);
-      word += '{';
-      word += element;
-      word += '}';
-    } else {
-      word = std::move(element);
-    }
-  }
+  std::vector<std::string> expanded;
+  expand_list_words(part, expanded);
+  for (std::string& element : expanded) words_.add() = std::move(element);
   return true;
 }
 
@@ -349,36 +340,3 @@ void translate_escapes(std::string& text) {
   text.resize(out);
 }
 
-// Splits an expanded word at blanks, keeping brace and quote groups together.
-// Stand-in until the list reader is wired in here; only this function changes then.
-std::vector<std::string> split_expanded_word(std::string_view text) {
-  std::vector<std::string> elements;
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  size_t i = 0;
-  while (i < text.size()) {
-    if (blank(text[i])) {
-      ++i;
-      continue;
-    }
-    size_t start = i;
-    if (text[i] == '{') {
-      int depth = 0;
-      for (; i < text.size(); ++i) {
-        if (text[i] == '\\') ++i;
-        else if (text[i] == '{') ++depth;
-        else if (text[i] == '}' && --depth == 0) break;
-      }
-      elements.emplace_back(text.substr(start + 1, std::min(i, text.size()) - start - 1));
-      ++i;
-    } else if (text[i] == '"') {
-      size_t close = text.find('"', i + 1);
-      if (close == std::string_view::npos) close = text.size();
-      elements.emplace_back(text.substr(i + 1, close - i - 1));
-      i = close + 1;
-    } else {
-      while (i < text.size() && !blank(text[i])) i += text[i] == '\\' && i + 1 < text.size() ? 2 : 1;
-      elements.emplace_back(text.substr(start, i - start));
-    }
-  }
-  return elements;
-}

@@ -34,8 +34,6 @@ extern std::unordered_map<std::string, QuarnProfile> quarn_profile;
 // a lone final backslash stays.
 void translate_escapes(std::string& text);
 
-// Splits an expanded "{*}" word into its list elements.
-std::vector<std::string> split_expanded_word(std::string_view text);
 
 // Substitutes the PT_VAR token the parser holds, appending the value to `out`.
 // RC_OK, or RC_ERROR after reporting (result emptied).
