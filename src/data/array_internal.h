@@ -1,0 +1,67 @@
+// Shared by the array command files: the call record of `array` subcommands, option
+// scanning, the reporting helpers, element-form writing and the message texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interp/interp.h"
+
+class hash_table;
+
+// Messages used by more than one command.
+inline constexpr const char* kMsgConstArray = "%s: Can't assign to const '%s'\r\n";
+inline constexpr const char* kMsgNoSuchArrayVariable = "%s %s: No such array variable '%s'\r\n";
+inline constexpr const char* kMsgNoSuchArray = "%s %s: No such array '%s'\r\n";
+inline constexpr const char* kMsgFailedToWrite = "%s: Failed to write %s(%li)\r\n";
+inline constexpr const char* kMsgUnknownOption = "%s: Unknown option '%s'\r\n";
+
+// One `array` subcommand call: argv[1] is the subcommand, argv[2] the array name.
+struct ArrayCall {
+  Interp* interp;
+  int argc;
+  std::string* argv;
+  bool nocomplain = false;
+  bool pair = false;
+  bool nocase = false;
+
+  const std::string& name() const { return argv[2]; }
+  Var* var() const { return quarnGetVar(interp, argv[2]); }
+  const hash_table* table() const;  // the named array's table, or null
+  bool has(const char* option) const;  // the option anywhere after the subcommand
+};
+using ArraySubcommandFn = ReturnCode (*)(ArrayCall& call);
+
+// Option words compare ignoring ASCII case.
+bool is_option(std::string_view word, std::string_view option);
+// Index of the first word at or after `from` equal to option, or -1.
+int find_option(int argc, const std::string* argv, int from, std::string_view option);
+
+// Reports only in verbose or debug mode; callers return the same code in every mode.
+void verbose_error(Interp* interp, const char* format, ...) QUARN_PRINTF(2, 3);
+ReturnCode fail_with(Interp* interp, std::string_view result, ReturnCode code = RC_ERROR);
+
+// Element forms of list text.
+void append_standard(std::string& out, std::string_view element);
+std::vector<std::string> array_read_list(std::string_view text);
+std::vector<std::string> array_read_fields(std::string_view text);
+int64_t array_integer(std::string_view text);
+
+// Array building shared by `array set` and `array_set`, `array create` and `dim`.
+ReturnCode array_set_words(Interp* interp, std::string_view name, int count, const std::string* words);
+ReturnCode array_dim(Interp* interp, const char* command, std::string_view name, int64_t size);
+// Clears and drops an array variable through `unset`; true when removed.
+bool unset_variable(Interp* interp, std::string_view word);
+
+// Subcommands implemented outside array_command.cpp.
+ReturnCode array_get(ArrayCall& call);
+ReturnCode array_names(ArrayCall& call);
+ReturnCode array_list(ArrayCall& call);
+ReturnCode array_set(ArrayCall& call);
+ReturnCode array_setint(ArrayCall& call);
+ReturnCode array_append(ArrayCall& call);
+ReturnCode array_blank(ArrayCall& call);
+ReturnCode array_create(ArrayCall& call);
+ReturnCode array_unset(ArrayCall& call);
