@@ -7,6 +7,7 @@
 #include "data/array_internal.h"
 #include "data/arrays.h"
 #include "support/ascii.h"
+#include "support/buffer.h"
 #include "support/hash_table.h"
 
 namespace {
@@ -130,16 +131,16 @@ QUARN_HANDLER(quarnCommandArrayToString) {
   const int64_t count = table->entry_count();
   const int64_t start = std::min(opt.start, count - 1);
   const int64_t end = opt.stop > 0 && opt.stop <= count ? opt.stop : count;
-  std::string out;
+  Buffer out;
   for (int64_t j = start; j < end; ++j) {
     // Decimal keys have no letters, so the bucket lookup finds exactly the equal key.
     const std::string* value = table->get(std::to_string(j));
     if (!value) continue;
     if (opt.stopstr && (opt.nocase ? ascii_iequals(*value, *opt.stopstr) : *value == *opt.stopstr)) break;
-    if (j > start) out += opt.join;
-    out += *value;
+    if (j > start) out.addstr(opt.join);
+    out.addstr(*value);
   }
-  return quarnSetResult(interp, std::move(out));
+  return quarnSetResult(interp, out.detach());
 }
 
 // ---------------------------------------------------------------- lists

@@ -8,6 +8,7 @@
 #include "interp/interp.h"
 #include "support/ascii.h"
 #include "support/md5.h"
+#include "support/text_edit.h"
 
 namespace {
 // strncmp-style prefix comparison: n > 0 compares at most n characters.
@@ -20,8 +21,12 @@ bool values_match(std::string_view a, std::string_view b, bool nocase, int32_t n
 }
 
 void trim_text(std::string& text, std::string_view set, int mode) {
-  if (mode != 1) text.erase(text.find_last_not_of(set) + 1);
-  if (mode != 2) text.erase(0, std::min(text.find_first_not_of(set), text.size()));
+  if (mode == 1)
+    trim_left(text, set);
+  else if (mode == 2)
+    trim_right(text, set);
+  else
+    trim_both(text, set);
 }
 }  // namespace
 
