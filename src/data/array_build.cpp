@@ -173,6 +173,7 @@ ReturnCode array_create(ArrayCall& c) {
 QUARN_HANDLER(quarnCommandDim) {
   QUARN_MARK();
   if (argc != 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  quarnSetResult(interp, "");
   return array_dim(interp, argv[0].c_str(), argv[1], array_integer(argv[2]));
 }
 
