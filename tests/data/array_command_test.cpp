@@ -20,12 +20,14 @@ struct Step {
 struct Case {
   const char* title;
   std::vector<Step> steps;
+  bool verbose = false;
 };
 
 void run_cases(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
     ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
     quarn_options = QuarnOptions{};
+    quarn_options.verbose = c.verbose;
     auto interp = quarnCreateInterp();
     quarnRegisterBuiltins(interp.get());
     ConsoleTakeOutput();
@@ -252,6 +254,20 @@ TEST(ArrayCommand, WalkAndStatistics) {
        {{{"array", "statistics", "none"}, "", RC_ERROR},
         {{"array", "set", "s", "k v"}, "1"},
         {{"array", "trim", "none"}, "", RC_ERROR, "array trim: Invalid array \r\n"}}},
+  });
+}
+
+TEST(ArrayCommand, VerboseModeShowsQuietReports) {
+  run_cases({
+      {"missing arrays",
+       {{{"array", "names", "none"}, "", RC_ERROR, "array names: No such array variable 'none' \r\n"},
+        {{"array", "sort", "none"}, "", RC_ERROR, "array sort: No such array variable 'none' \r\n"},
+        {{"array", "statistics", "none"}, "", RC_ERROR, "array statistics: No such array 'none' \r\n"},
+        {{"array", "item", "none", "k"}, "", RC_ERROR, "array item: Array 'none' not found (Use -nocomplain) \r\n"},
+        {{"array", "unset", "none"}, "0", RC_ERROR, "array unset: No such array 'none' \r\n"},
+        {{"array_set", "c", "k v", "-const"}, "1"},
+        {{"array", "unset", "c"}, "0", RC_ERROR, "array: Can't unset a const 'c' \r\n"}},
+       true},
   });
 }
 
