@@ -7,6 +7,7 @@
 #include "data/array_commands.h"
 #include "data/array_internal.h"
 #include "data/arrays.h"
+#include "data/list.h"
 #include "support/hash_table.h"
 
 namespace {
@@ -44,10 +45,11 @@ ReturnCode array_set_words(Interp* interp, std::string_view name, int count, con
     quarnError(interp, kMsgConstArray, "array set", label.c_str());
     return fail_with(interp, "");
   }
-  std::vector<std::string> read;
-  if (count == 1) read = array_read_list(words[0]);
-  const std::string* elements = count == 1 ? read.data() : words;
-  const size_t size = count == 1 ? read.size() : static_cast<size_t>(count);
+  ListItems read;
+  if (count == 1) read_list(words[0], read);
+  std::vector<std::string_view> elements(words, words + (count == 1 ? 0 : count));
+  if (count == 1) elements.assign(read.begin(), read.end());
+  const size_t size = elements.size();
   if (size == 0 || size % 2 != 0) {
     quarnError(interp, "array set: Bad list pair count (%i) for '%s'\r\n", static_cast<int>(size), label.c_str());
     return fail_with(interp, "");
@@ -106,7 +108,8 @@ ReturnCode array_setint(ArrayCall& c) {
   int64_t stored = 0;
   for (int at : lists) {
     if (!(var = setint_target(c))) return RC_ERROR;
-    const std::vector<std::string> elements = array_read_list(c.argv[at]);
+    ListItems elements;
+    read_list(c.argv[at], elements);
     for (size_t i = 0; i < elements.size(); ++i) {
       if (quarnArraySetVar(c.interp, var, std::to_string(base + stored + static_cast<int64_t>(i)), elements[i]) != 0) {
         quarnError(c.interp, "array setint: Failed to create set array element for '%s'\r\n", c.name().c_str());

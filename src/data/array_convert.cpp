@@ -6,6 +6,7 @@
 #include "data/array_commands.h"
 #include "data/array_internal.h"
 #include "data/arrays.h"
+#include "data/list.h"
 #include "support/ascii.h"
 #include "support/buffer.h"
 #include "support/hash_table.h"
@@ -148,7 +149,8 @@ QUARN_HANDLER(quarnCommandListToArray) {
   QUARN_MARK();
   if (argc < 3 || argc > 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const int64_t start = argc > 3 ? std::max<int64_t>(0, array_integer(argv[3])) : 0;
-  const std::vector<std::string> elements = array_read_fields(argv[1]);
+  ListItems elements;
+  read_list_fields(argv[1], elements);
   for (size_t i = 0; i < elements.size(); ++i) {
     const int64_t key = start + static_cast<int64_t>(i);
     if (quarnArraySet(interp, argv[2], std::to_string(key), elements[i]) != 0) {
@@ -178,13 +180,13 @@ QUARN_HANDLER(quarnCommandArrayToList) {
   for (const HashNode& node : *quarnArrayTable(var)) {
     if (!text.empty()) text += ' ';
     if (values_only) {
-      append_standard(text, node.value);
+      write_list_element(text, node.value, ListForm::Standard);
       continue;
     }
     text += '{';
-    append_standard(text, node.key);
+    write_list_element(text, node.key, ListForm::Standard);
     text += ' ';
-    append_standard(text, node.value);
+    write_list_element(text, node.value, ListForm::Standard);
     text += '}';
   }
   if (text.empty()) text = "{}";

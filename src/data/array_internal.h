@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/list_args.h"  // is_option: option words compare ignoring ASCII case
 #include "interp/interp.h"
 
 class hash_table;
@@ -34,8 +35,6 @@ struct ArrayCall {
 };
 using ArraySubcommandFn = ReturnCode (*)(ArrayCall& call);
 
-// Option words compare ignoring ASCII case.
-bool is_option(std::string_view word, std::string_view option);
 // Index of the first word at or after `from` equal to option, or -1.
 int find_option(int argc, const std::string* argv, int from, std::string_view option);
 
@@ -43,10 +42,6 @@ int find_option(int argc, const std::string* argv, int from, std::string_view op
 void verbose_error(Interp* interp, const char* format, ...) QUARN_PRINTF(2, 3);
 ReturnCode fail_with(Interp* interp, std::string_view result, ReturnCode code = RC_ERROR);
 
-// Element forms of list text.
-void append_standard(std::string& out, std::string_view element);
-std::vector<std::string> array_read_list(std::string_view text);
-std::vector<std::string> array_read_fields(std::string_view text);
 int64_t array_integer(std::string_view text);
 
 // Array building shared by `array set` and `array_set`, `array create` and `dim`.

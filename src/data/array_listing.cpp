@@ -4,6 +4,7 @@
 
 #include "data/array_internal.h"
 #include "data/arrays.h"
+#include "data/list.h"
 #include "support/ascii.h"
 #include "support/hash_table.h"
 #include "support/wildcard.h"
@@ -84,9 +85,9 @@ ReturnCode array_get(ArrayCall& c) {
     } else if (!out.empty()) {
       out += ' ';
     }
-    append_standard(out, node.key);
+    write_list_element(out, node.key, ListForm::Standard);
     out += ' ';
-    append_standard(out, node.value);
+    write_list_element(out, node.value, ListForm::Standard);
     if (c.pair) out += "} ";
   }
   return quarnSetResult(c.interp, std::move(out));
@@ -106,7 +107,7 @@ ReturnCode array_names(ArrayCall& c) {
     if (!selected(node.key)) continue;
     if (!out.empty()) out += ' ';
     if (c.pair) out += '{';
-    append_standard(out, node.key);
+    write_list_element(out, node.key, ListForm::Standard);
     out += c.pair ? " } " : " ";
   }
   return quarnSetResult(c.interp, std::move(out));
@@ -125,7 +126,7 @@ ReturnCode array_list(ArrayCall& c) {
   std::string text;
   for (const std::string& item : items) {
     if (!text.empty()) text += ' ';
-    append_standard(text, item);
+    write_list_element(text, item, ListForm::Standard);
   }
   if (c.argc > 3 && (c.argv[3].empty() || c.argv[3][0] != '-')) {
     set_var(c.interp, c.argv[3], text);

@@ -1,5 +1,6 @@
 // Registration table of this folder's commands.
 #include "data/array_commands.h"
+#include "data/list_commands.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
@@ -13,6 +14,27 @@ const CommandSpec kCommands[] = {
     {"array_to_string", quarnCommandArrayToString},
     {"list_to_array", quarnCommandListToArray},
     {"array_to_list", quarnCommandArrayToList},
+    // lists
+    {"apply", quarnCommandApply},
+    {"args", quarnCommandList},
+    {"concat", quarnCommandConcat},
+    {"item", quarnCommandItem},
+    {"join", quarnCommandJoin},
+    {"lappend", quarnCommandLAppend},
+    {"lassign", quarnCommandLAssign},
+    {"lastchar", quarnCommandLastChar},
+    {"lindex", quarnCommandLIndex},
+    {"list", quarnCommandList},
+    {"llength", quarnCommandLLength},
+    {"lmap", quarnCommandLMap},
+    {"lrange", quarnCommandLRange},
+    {"lremove", quarnCommandLRemove},
+    {"lreplace", quarnCommandLReplace},
+    {"lreverse", quarnCommandLReverse},
+    {"lsearch", quarnCommandLSearch},
+    {"lset", quarnCommandLSet},
+    {"lsort", quarnCommandLSort},
+    {"split", quarnCommandSplit},
     {nullptr, nullptr},
 };
 }  // namespace

@@ -239,10 +239,16 @@ int set_var(Interp* interp, std::string_view name, std::string_view value, int m
     assign_through(interp, var, value);
     return 0;
   }
-  quarnError(interp,
-             var->type == VT_DICTIONARY ? "set_var: Can't assign to '%s' (type %s)\r\n"
-                                        : "set_var: Bad variable type '%s' (type %s)\r\n",
-             var->name.c_str(), quarnVarTypeName(var->type));
+  // The report stores itself in ::errorMsg through set_var: never report from inside it.
+  static bool reporting = false;
+  if (!reporting) {
+    reporting = true;
+    quarnError(interp,
+               var->type == VT_DICTIONARY ? "set_var: Can't assign to '%s' (type %s)\r\n"
+                                          : "set_var: Bad variable type '%s' (type %s)\r\n",
+               var->name.c_str(), quarnVarTypeName(var->type));
+    reporting = false;
+  }
   return 1;
 }
 

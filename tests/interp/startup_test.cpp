@@ -8,6 +8,7 @@
 #include <regex>
 #include <unistd.h>
 
+#include "common/script_harness.h"
 #include "interp/config_file.h"
 #include "interp/handler_fixture.h"
 #include "interp/startup.h"
@@ -131,6 +132,15 @@ TEST_F(Option, ListsReadsAndSwitches) {
   EXPECT_TRUE(quarn_options.expression_mode);
   run({"option"});
   EXPECT_NE(output.find("expression     on: Flow control uses [expr]\r\n"), std::string::npos) << output;
+}
+
+TEST(OptionScripts, ReadAndChangeFromScripts) {
+  ExpectScriptCases({
+      {"option expression", "", "OFF", RC_OK},
+      {"option expression on; option expression", "", "ON", RC_OK},
+      {"option frobnicate", "option: Unknown option 'frobnicate' \r\n", "option: Unknown option 'frobnicate'\r\n",
+       RC_ERROR},
+  });
 }
 
 TEST_F(Option, SwitchesThatMoveOthers) {

@@ -2,6 +2,7 @@
 // levels, glob lookup and the variable-reference resolver.
 #include <gtest/gtest.h>
 
+#include "common/script_harness.h"
 #include "interp/handler_fixture.h"
 
 namespace {
@@ -60,6 +61,9 @@ TEST_F(Vars, SetVarRefusesNonScalarTypesButNotConstants) {
   EXPECT_EQ(set_var(interp, "c", "2"), 0);
   EXPECT_EQ(value("c"), "2");
   EXPECT_EQ(set_var(interp, "", "v"), 1);
+  make_typed("errorMsg", VT_ARRAY);  // the report cannot be stored: reported once, no recursion
+  EXPECT_EQ(set_var(interp, "d", "v"), 1);
+  EXPECT_EQ(ConsoleTakeOutput(), "set_var: Can't assign to 'd' (type dictionary) \r\n");
   // `set` empties a dictionary and assigns it as a plain variable
   expect_steps({{{"set", "d", "plain"}, "", "plain", RC_OK}});
   EXPECT_EQ(interp->frame->find("d")->type, VT_AUTO);
@@ -226,6 +230,48 @@ TEST_F(Vars, UplevelRefusesMissingLevels) {
       {{"uplevel"}, nullptr, nullptr, RC_STOP},
   });
   EXPECT_EQ(interp->frame, current);
+}
+
+TEST_F(Vars, UplevelRunsInTheChosenFrameAndRestoresTheCurrentOne) {
+  quarnPushCallFrame(interp, "p");  // level 1
+  set_var(interp, "v", "one");
+  CallFrame* inner = quarnPushCallFrame(interp, "q");  // level 2
+  struct Case {
+    const char* script;
+    const char* result;
+    int code;
+  } cases[] = {
+      {"uplevel {set y 1}", "1", RC_OK},        // default: the global frame
+      {"uplevel 1 {set v}", "one", RC_OK},      // one level up
+      {"uplevel @1 {set w 2}", "2", RC_OK},     // absolute level
+      {"uplevel 0 {set here 3}", "3", RC_OK},   // the current frame
+      {"uplevel {error boom {} 3}", "boom", 3},  // the script's code comes back
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quarnEval(interp, c.script), c.code) << c.script;
+    EXPECT_EQ(interp->result, c.result) << c.script;
+    EXPECT_EQ(interp->frame, inner) << c.script;
+  }
+  EXPECT_EQ(value("here"), "3");
+  EXPECT_EQ(global("y"), "1");
+  quarnDropCallFrame(interp);
+  EXPECT_EQ(value("w"), "2");
+}
+
+TEST(VarScripts, CommandsInScripts) {
+  ExpectScriptCases({
+      {"set a 1; = b 2; variable c 3; set r $a$b$c", "", "123", RC_OK},
+      {"set x y; set y z; set r $$x", "", "z", RC_OK},
+      {"set {a b} 1; set r ${a b}", "", "1", RC_OK},
+      {"const k 1; set k 2", "set: Variable 'k', object type 'const' not handled \r\n", "", RC_ERROR},
+      {"const k 1; catch {unset k}", "unset k: Can't unset const 'k' (use -const) \r\n", "1", RC_OK},
+      {"const k 1; unset -const k; set k 2", "", "2", RC_OK},
+      {"set a 1; unset a; set a", "set: Variable 'a' not found \r\n", "", RC_ERROR},
+      {"global g -value 3; set g", "", "3", RC_OK},
+      {"setresult hello", "", "hello", RC_OK},
+      {"uplevel {set y 1}; set y", "", "1", RC_OK},
+      {"uplevel 1 {set y 1}", "uplevel: Callframe -1 not found \r\n", "", RC_ERROR},
+  });
 }
 
 TEST_F(Vars, GlobLookupFollowsScopeAndCase) {
