@@ -28,6 +28,8 @@ Var* create_array(Interp* interp, std::string_view name, int32_t size) {
 }  // namespace
 
 // ---------------------------------------------------------------- set
+namespace {
+// `array set` and `array_set`: words after the name are one list or the elements themselves.
 ReturnCode array_set_words(Interp* interp, std::string_view name, int count, const std::string* words) {
   bool make_const = false, nocase = false;
   for (; count > 0; --count) {
@@ -62,6 +64,7 @@ ReturnCode array_set_words(Interp* interp, std::string_view name, int count, con
     if (Var* made = quarnGetVar(interp, name)) made->is_const = true;
   return quarnSetResult(interp, std::to_string(stored));
 }
+}  // namespace
 
 ReturnCode array_set(ArrayCall& c) { return array_set_words(c.interp, c.name(), c.argc - 3, c.argv + 3); }
 
@@ -155,6 +158,7 @@ ReturnCode array_blank(ArrayCall& c) {
 }
 
 // ---------------------------------------------------------------- create, dim
+namespace {
 ReturnCode array_dim(Interp* interp, const char* command, std::string_view name, int64_t size) {
   if (Var* var = quarnGetVar(interp, name)) {
     if (var->type == VT_ARRAY) quarnError(interp, "%s: Array '%s' already exists\r\n", command, std::string(name).c_str());
@@ -163,6 +167,7 @@ ReturnCode array_dim(Interp* interp, const char* command, std::string_view name,
   const int32_t buckets = static_cast<int32_t>(std::clamp<int64_t>(size, 1, INT32_MAX));
   return create_array(interp, name, buckets) ? RC_OK : RC_ERROR;
 }
+}  // namespace
 
 ReturnCode array_create(ArrayCall& c) {
   const int64_t size = c.argc > 3 ? array_integer(c.argv[3]) : kArrayTableSize;

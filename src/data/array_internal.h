@@ -1,11 +1,10 @@
 // Shared by the array command files: the call record of `array` subcommands, option
-// scanning, the reporting helpers, element-form writing and the message texts.
+// scanning, the reporting helpers and the message texts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/list_args.h"  // is_option: option words compare ignoring ASCII case
 #include "interp/interp.h"
@@ -42,12 +41,10 @@ int find_option(int argc, const std::string* argv, int from, std::string_view op
 void verbose_error(Interp* interp, const char* format, ...) QUARN_PRINTF(2, 3);
 ReturnCode fail_with(Interp* interp, std::string_view result, ReturnCode code = RC_ERROR);
 
+// Number words (counts, sizes, starts): the leading decimal value.
 int64_t array_integer(std::string_view text);
 
-// Array building shared by `array set` and `array_set`, `array create` and `dim`.
-ReturnCode array_set_words(Interp* interp, std::string_view name, int count, const std::string* words);
-ReturnCode array_dim(Interp* interp, const char* command, std::string_view name, int64_t size);
-// Clears and drops an array variable through `unset`; true when removed.
+// Removes a variable or one element through the `unset` command; true when removed.
 bool unset_variable(Interp* interp, std::string_view word);
 
 // Subcommands implemented outside array_command.cpp.

@@ -1,7 +1,6 @@
 // Helpers of the array commands: option scanning, verbose-only reports, number words.
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 #include "data/array_internal.h"
 #include "data/arrays.h"
@@ -39,7 +38,4 @@ bool unset_variable(Interp* interp, std::string_view word) {
   return quarnCallHandler(interp, *unset, 2, words) == RC_OK && interp->result == "1";
 }
 
-int64_t array_integer(std::string_view text) {
-  std::string digits(text);
-  return std::strtoll(digits.c_str(), nullptr, 10);
-}
+int64_t array_integer(std::string_view text) { return decimal_prefix(text); }
