@@ -1,5 +1,5 @@
 // hash_table set and get over 100 000 keys, in a growing default table and in a
-// fixed 100-bucket table (whose chains only lengthen); ns_per_op is per key.
+// fixed 100-bucket table (whose chains only lengthen); per_op is the time per key.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,8 +21,8 @@ const std::vector<std::string>& bench_keys() {
 }
 
 void per_key_counter(benchmark::State& state) {
-  state.counters["ns_per_op"] = benchmark::Counter(
-      kKeys * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_op"] = benchmark::Counter(
+      kKeys, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_HashSet(benchmark::State& state) {

@@ -31,7 +31,7 @@ void trim_text(std::string& text, std::string_view set, int mode) {
 }  // namespace
 
 hash_table::hash_table(int32_t size, bool is_binary)
-    : bucket_array_(static_cast<size_t>(size > 0 ? size : kDefaultSize), -1), is_binary_(is_binary) {}
+    : bucket_array_(static_cast<size_t>(size > 0 ? size : kDefaultSize)), is_binary_(is_binary) {}
 
 // MD5 of the key, written as lower-case hex, folded: h = (h << 1) ^ character.
 uint32_t hash_table::hash_key(std::string_view key) {
@@ -44,45 +44,55 @@ uint32_t hash_table::hash_key(std::string_view key) {
   return h;
 }
 
-const HashNode* hash_table::head(int32_t bucket) const {
-  if (bucket < 0 || bucket >= table_size()) return nullptr;
-  int32_t i = bucket_array_[static_cast<size_t>(bucket)];
-  return i < 0 ? nullptr : &nodes_[static_cast<size_t>(i)];
+// FNV-1a over the ASCII-lowered key: keys equal ignoring case share it, so a chain walk
+// compares texts only where it matches.
+uint32_t hash_table::folded_hash(std::string_view key) {
+  uint32_t h = 2166136261u;
+  for (char c : key) h = (h ^ ascii_lower(static_cast<unsigned char>(c))) * 16777619u;
+  return h;
 }
 
-const HashNode* hash_table::next(const HashNode& node) const {
-  return node.next < 0 ? nullptr : &nodes_[static_cast<size_t>(node.next)];
+const HashNode* hash_table::chain_node(int32_t bucket, int32_t i) const {
+  if (bucket < 0 || bucket >= table_size() || i < 0) return nullptr;
+  const Chain& chain = bucket_array_[static_cast<size_t>(bucket)];
+  return static_cast<size_t>(i) < chain.size() ? &nodes_[static_cast<size_t>(chain[static_cast<size_t>(i)].node)]
+                                               : nullptr;
+}
+
+int32_t hash_table::chain_length(int32_t bucket) const {
+  if (bucket < 0 || bucket >= table_size()) return 0;
+  return static_cast<int32_t>(bucket_array_[static_cast<size_t>(bucket)].size());
 }
 
 uint32_t hash_table::array_id() const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(bucket_array_.data())); }
 uint32_t hash_table::node_id(const HashNode* node) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(node)); }
 
 // ---------------------------------------------------------------- iteration
-hash_table::const_iterator::const_iterator(const hash_table* table, int32_t bucket, int32_t node)
-    : table_(table), bucket_(bucket), node_(node) {
-  if (table_ && node_ < 0) skip_empty_buckets();
+hash_table::const_iterator::const_iterator(const hash_table* table, int32_t bucket)
+    : table_(table), bucket_(bucket) {
+  skip_empty_buckets();
 }
 
 void hash_table::const_iterator::skip_empty_buckets() {
   const int32_t size = table_->table_size();
-  while (bucket_ < size && (node_ = table_->bucket_array_[static_cast<size_t>(bucket_)]) < 0) ++bucket_;
+  while (bucket_ < size && table_->bucket_array_[static_cast<size_t>(bucket_)].empty()) ++bucket_;
+  if (bucket_ >= size) bucket_ = -1;
 }
 
 hash_table::const_iterator& hash_table::const_iterator::operator++() {
-  node_ = table_->nodes_[static_cast<size_t>(node_)].next;
-  if (node_ < 0) {
+  if (++position_ >= table_->chain_length(bucket_)) {
+    position_ = 0;
     ++bucket_;
     skip_empty_buckets();
   }
   return *this;
 }
 
-// ---------------------------------------------------------------- nodes
-// Builds the node completely before it enters the store, so a failed copy changes nothing.
-int32_t hash_table::new_node(std::string_view key, std::string_view value, uint32_t hash) {
-  HashNode node{-1, 1, std::string(key), std::string(value), hash};
+// ---------------------------------------------------------------- nodes and slots
+int32_t hash_table::new_node(std::string_view key, std::string_view value) {
+  HashNode node{std::string(key), std::string(value)};  // complete before it is stored
   if (!free_nodes_.empty()) {
-    int32_t index = free_nodes_.back();
+    const int32_t index = free_nodes_.back();
     nodes_[static_cast<size_t>(index)] = std::move(node);
     free_nodes_.pop_back();
     return index;
@@ -96,22 +106,27 @@ void hash_table::release_node(int32_t index) {
   free_nodes_.push_back(index);
 }
 
-// Head-then-after-head: the first node of an empty bucket is its head, later ones follow the head.
-void hash_table::link_node(std::vector<int32_t>& buckets, int32_t index) {
-  HashNode& node = nodes_[static_cast<size_t>(index)];
-  int32_t& first = buckets[node.hash % buckets.size()];
-  if (first < 0) {
-    node.next = -1;
-    node.chain_count = 1;
-    first = index;
+// Head-then-after-head: the first slot of an empty bucket is its head, later ones follow the head.
+void hash_table::link_slot(std::vector<Chain>& buckets, const Slot& slot) {
+  Chain& chain = buckets[slot.hash % buckets.size()];
+  if (chain.empty()) {
+    chain.push_back(slot);
   } else {
-    HashNode& head = nodes_[static_cast<size_t>(first)];
-    node.next = head.next;
-    node.chain_count = 0;
-    head.next = index;
-    max_depth_ = std::max(max_depth_, ++head.chain_count);
+    chain.insert(chain.begin() + 1, slot);
+    max_depth_ = std::max(max_depth_, static_cast<int32_t>(chain.size()));
   }
   ++entry_count_;
+}
+
+// Position in the chain of the first node whose key equals key (exactly, or ignoring
+// ASCII case), or -1.
+int hash_table::find_slot(const Chain& chain, std::string_view key, uint32_t folded, bool exact) const {
+  for (size_t i = 0; i < chain.size(); ++i) {
+    if (chain[i].folded != folded) continue;
+    const std::string& k = nodes_[static_cast<size_t>(chain[i].node)].key;
+    if (exact ? k == key : ascii_iequals(k, key)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // ---------------------------------------------------------------- set, get, remove, clear
@@ -121,7 +136,7 @@ int hash_table::set(std::string_view key, std::string_view value, bool check_loa
   } catch (const std::bad_alloc&) {
     return 0;
   } catch (...) {
-    std::string k(key), v(value);
+    const std::string k(key), v(value);
     ConsolePrintf("Exception: hash_table::set(%s %s) after line %li\n", k.c_str(), v.c_str(),
                   static_cast<long>(quarn_line));
     throw;
@@ -131,53 +146,53 @@ int hash_table::set(std::string_view key, std::string_view value, bool check_loa
 int hash_table::set_entry(std::string_view key, std::string_view value, bool check_load) {
   if (bucket_array_.empty()) return 0;
   if (check_load) rehash(load_check());
-  const uint32_t hash = hash_key(key);
-  const int32_t first = bucket_array_[hash % bucket_array_.size()];
-  for (int32_t i = first; i >= 0; i = nodes_[static_cast<size_t>(i)].next) {
-    HashNode& node = nodes_[static_cast<size_t>(i)];
-    if (node.hash == hash && node.key == key) {
-      node.value.assign(value);
-      return 1;
-    }
+  const Slot slot{hash_key(key), folded_hash(key), -1};
+  Chain& chain = bucket_array_[slot.hash % bucket_array_.size()];
+  const int at = find_slot(chain, key, slot.folded, true);
+  if (at >= 0) {
+    nodes_[static_cast<size_t>(chain[static_cast<size_t>(at)].node)].value.assign(value);
+    return 1;
   }
-  if (first < 0) ++used_buckets_;
-  link_node(bucket_array_, new_node(key, value, hash));
+  const int32_t node = new_node(key, value);
+  const bool was_empty = chain.empty();
+  try {
+    link_slot(bucket_array_, Slot{slot.hash, slot.folded, node});
+  } catch (...) {
+    release_node(node);
+    throw;
+  }
+  if (was_empty) ++used_buckets_;
   return 1;
 }
 
 const std::string* hash_table::get(std::string_view key) const {
   if (bucket_array_.empty()) return nullptr;
-  for (const HashNode* node = head(static_cast<int32_t>(bucket_of(key))); node; node = next(*node)) {
-    if (!key.empty() && !node->key.empty() && node->key[0] != key[0]) continue;
-    if (ascii_iequals(node->key, key)) return &node->value;
+  const Chain& chain = bucket_array_[bucket_of(key)];
+  const uint32_t folded = folded_hash(key);
+  for (const Slot& slot : chain) {
+    if (slot.folded != folded) continue;
+    const HashNode& node = nodes_[static_cast<size_t>(slot.node)];
+    if (!key.empty() && !node.key.empty() && node.key[0] != key[0]) continue;  // first byte exact
+    if (ascii_iequals(node.key, key)) return &node.value;
   }
   return nullptr;
 }
 
 int hash_table::remove(std::string_view key) {
   if (bucket_array_.empty()) return 0;
-  int32_t& first = bucket_array_[bucket_of(key)];
-  int32_t previous = -1;
-  for (int32_t i = first; i >= 0; previous = i, i = nodes_[static_cast<size_t>(i)].next) {
-    HashNode& node = nodes_[static_cast<size_t>(i)];
-    if (ignore_case_ ? !ascii_iequals(node.key, key) : node.key != key) continue;
-    const int32_t count = nodes_[static_cast<size_t>(first)].chain_count;
-    if (previous < 0) {
-      first = node.next;
-      if (first < 0) --used_buckets_;
-    } else {
-      nodes_[static_cast<size_t>(previous)].next = node.next;
-    }
-    if (first >= 0) nodes_[static_cast<size_t>(first)].chain_count = count - 1;
-    release_node(i);
-    --entry_count_;
-    return 1;
-  }
-  return 0;
+  Chain& chain = bucket_array_[bucket_of(key)];
+  const int at = find_slot(chain, key, folded_hash(key), !ignore_case_);
+  if (at < 0) return 0;
+  const int32_t node = chain[static_cast<size_t>(at)].node;
+  chain.erase(chain.begin() + at);  // removing the head makes its successor the head
+  if (chain.empty()) --used_buckets_;
+  release_node(node);
+  --entry_count_;
+  return 1;
 }
 
 int hash_table::clear() {
-  std::fill(bucket_array_.begin(), bucket_array_.end(), -1);
+  bucket_array_.assign(bucket_array_.size(), Chain());
   nodes_.clear();
   free_nodes_.clear();
   used_buckets_ = entry_count_ = max_depth_ = 0;
@@ -195,7 +210,7 @@ int hash_table::load_check() const {
   return 0;
 }
 
-// Moves every node, in iteration order, into a new bucket array; used_buckets is kept.
+// Moves every entry, in iteration order, into a new bucket array; used_buckets is kept.
 void hash_table::rehash(int direction, int32_t requested) {
   if (direction == 0) return;
   const int32_t size = table_size();
@@ -204,17 +219,24 @@ void hash_table::rehash(int direction, int32_t requested) {
     new_size = size == 0 ? (requested > 0 ? requested : kDefaultSize) : (grow_step_ > 0 ? size + grow_step_ : 2 * size);
   else
     new_size = std::max(grow_step_, size / 2);
-  std::vector<int32_t> fresh, order;
+  std::vector<Chain> fresh;
+  std::vector<Slot> order;
   try {
-    fresh.assign(static_cast<size_t>(new_size), -1);
+    fresh.resize(static_cast<size_t>(new_size));
     order.reserve(static_cast<size_t>(entry_count_));
+    for (const Chain& chain : bucket_array_) order.insert(order.end(), chain.begin(), chain.end());
   } catch (const std::bad_alloc&) {
     return;
   }
-  for (int32_t b = 0; b < size; ++b)
-    for (int32_t i = bucket_array_[static_cast<size_t>(b)]; i >= 0; i = nodes_[static_cast<size_t>(i)].next) order.push_back(i);
+  const int32_t saved_depth = max_depth_, saved_count = entry_count_;
   max_depth_ = entry_count_ = 0;
-  for (int32_t index : order) link_node(fresh, index);
+  try {
+    for (const Slot& slot : order) link_slot(fresh, slot);
+  } catch (const std::bad_alloc&) {
+    max_depth_ = saved_depth;
+    entry_count_ = saved_count;
+    return;
+  }
   bucket_array_.swap(fresh);
 }
 
@@ -261,5 +283,5 @@ const std::string* hash_table::find_by_value(std::string_view value, bool nocase
 
 void hash_table::trim_values(std::string_view set, int mode) {
   if (set.empty()) set = "\t ";
-  for (HashNode& node : nodes_) trim_text(node.value, set, mode);  // free slots hold empty texts
+  for (HashNode& node : nodes_) trim_text(node.value, set, mode);  // freed entries hold empty texts
 }

@@ -1,6 +1,8 @@
 // The chained string-to-string hash table behind arrays and dictionaries. Keys go to
 // buckets by an MD5-based hash; the bucket order (and the head-then-after-head order
-// inside a bucket) is the order in which scripts see array elements.
+// inside a bucket) is the order in which scripts see array elements. Each bucket keeps
+// its chain as a small array of slots, so a chain walk reads contiguous memory and only
+// visits the nodes whose case-folded key hash matches.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +12,11 @@
 #include <string_view>
 #include <vector>
 
-// One entry. Nodes live in the table's node store and are chained by index.
+// One entry. Nodes live in the table's node store, which never moves them, so a
+// value handed out by get stays put until its entry is replaced or removed.
 struct HashNode {
-  int32_t next = -1;        // next node of the chain, -1 at its end
-  int32_t chain_count = 0;  // head node only: nodes in this chain
   std::string key;
   std::string value;
-  uint32_t hash = 0;        // hash_key(key), kept so a rehash needs no digest
 };
 
 class hash_table {
@@ -48,9 +48,10 @@ class hash_table {
   static uint32_t hash_key(std::string_view key);
   uint32_t bucket_of(std::string_view key) const { return hash_key(key) % bucket_array_.size(); }
 
-  // Raw walk: head node of a bucket (null when empty) and the node after another.
-  const HashNode* head(int32_t bucket) const;
-  const HashNode* next(const HashNode& node) const;
+  // Raw walk: the i-th node of a bucket's chain (0 is the head), null past its end.
+  const HashNode* chain_node(int32_t bucket, int32_t i) const;
+  const HashNode* head(int32_t bucket) const { return chain_node(bucket, 0); }
+  int32_t chain_length(int32_t bucket) const;  // the head's chain count
   // Identifier printed for the bucket array and for a node in the reports.
   uint32_t array_id() const;
   static uint32_t node_id(const HashNode* node);
@@ -64,24 +65,26 @@ class hash_table {
     using pointer = const HashNode*;
     using reference = const HashNode&;
     const_iterator() = default;
-    const_iterator(const hash_table* table, int32_t bucket, int32_t node);
-    reference operator*() const { return table_->nodes_[node_]; }
-    pointer operator->() const { return &table_->nodes_[node_]; }
+    const_iterator(const hash_table* table, int32_t bucket);
+    reference operator*() const { return *table_->chain_node(bucket_, position_); }
+    pointer operator->() const { return table_->chain_node(bucket_, position_); }
     const_iterator& operator++();
     const_iterator operator++(int) {
       const_iterator old = *this;
       ++*this;
       return old;
     }
-    bool operator==(const const_iterator& other) const { return node_ == other.node_; }
+    bool operator==(const const_iterator& other) const {
+      return bucket_ == other.bucket_ && position_ == other.position_;
+    }
 
    private:
     void skip_empty_buckets();
     const hash_table* table_ = nullptr;
-    int32_t bucket_ = 0;
-    int32_t node_ = -1;
+    int32_t bucket_ = -1;  // -1 at the end
+    int32_t position_ = 0;
   };
-  const_iterator begin() const { return const_iterator(this, 0, -1); }
+  const_iterator begin() const { return const_iterator(this, 0); }
   const_iterator end() const { return const_iterator(); }
 
   // Copies in iteration order (empty for a binary table).
@@ -108,13 +111,23 @@ class hash_table {
   void rehash(int direction, int32_t requested = 0);
 
  private:
-  int32_t new_node(std::string_view key, std::string_view value, uint32_t hash);
+  // One chain link: the key's bucket hash, its case-folded hash and its node.
+  struct Slot {
+    uint32_t hash;
+    uint32_t folded;
+    int32_t node;
+  };
+  using Chain = std::vector<Slot>;  // chain order: head first
+
+  static uint32_t folded_hash(std::string_view key);
+  int32_t new_node(std::string_view key, std::string_view value);
   void release_node(int32_t index);
-  void link_node(std::vector<int32_t>& buckets, int32_t index);
+  void link_slot(std::vector<Chain>& buckets, const Slot& slot);
+  int find_slot(const Chain& chain, std::string_view key, uint32_t folded, bool exact) const;
   int set_entry(std::string_view key, std::string_view value, bool check_load);
 
-  std::vector<int32_t> bucket_array_;  // head node index per bucket, -1 when empty
-  std::deque<HashNode> nodes_;         // stable addresses; freed slots are reused
+  std::vector<Chain> bucket_array_;
+  std::deque<HashNode> nodes_;  // stable addresses; freed entries are reused
   std::vector<int32_t> free_nodes_;
   int32_t used_buckets_ = 0;
   int32_t entry_count_ = 0;

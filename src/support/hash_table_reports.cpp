@@ -12,12 +12,6 @@ constexpr int kHistogramCells = 11;
 
 void write_rule() { ConsolePrintf("%s\n", std::string(70, '-').c_str()); }
 
-int32_t chain_length(const hash_table& table, const HashNode* node) {
-  int32_t n = 0;
-  for (; node; node = table.next(*node)) ++n;
-  return n;
-}
-
 // A key waiting and being ESC stops a listing; any other key is consumed.
 bool escape_pressed() { return KeyWaiting() && ReadKey() == kEsc; }
 }  // namespace
@@ -27,7 +21,7 @@ void hash_table::print_statistics() const {
   long cells[kHistogramCells] = {};
   long used = 0, sum = 0;
   for (int32_t b = 0; b < table_size(); ++b) {
-    const long length = chain_length(*this, head(b));
+    const long length = chain_length(b);
     ++cells[std::min<long>(length, kHistogramCells - 1)];
     used += length > 0;
     sum += length;
@@ -68,11 +62,11 @@ void hash_table::dump(int32_t limit, bool html, bool brief) const {
       if (!brief) {
         SetTextAttribute(kLightCyan);
         ConsolePrintf("Bucket(%li) Node: 0x%x chained nodes:%li\n", static_cast<long>(b), node_id(first),
-                      static_cast<long>(first->chain_count));
+                      static_cast<long>(chain_length(b)));
         SetTextAttribute(saved);
       }
       long number = 1;
-      for (const HashNode* node = first; node; node = next(*node), ++number) {
+      for (const HashNode* node = first; node; node = chain_node(b, static_cast<int32_t>(number++))) {
         if (brief) {
           ConsolePrintf("%.30s %.40s\n", node->key.c_str(), node->value.c_str());
           continue;

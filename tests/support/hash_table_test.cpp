@@ -95,7 +95,7 @@ TEST(HashTable, OneBucketChainReadsOldestNewestThenBackwards) {
   for (const char* k : {"A", "B", "C", "D"}) t.set(k, k);
   EXPECT_EQ(t.keys(), (std::vector<std::string>{"A", "D", "C", "B"}));
   EXPECT_EQ(t.values(), (std::vector<std::string>{"A", "D", "C", "B"}));
-  EXPECT_EQ(t.head(0)->chain_count, 4);
+  EXPECT_EQ(t.chain_length(0), 4);
   EXPECT_EQ(t.max_depth(), 4);
   EXPECT_EQ(t.used_buckets(), 1);
 }
@@ -134,10 +134,10 @@ TEST(HashTable, RemoveRelinksHeadAndTracksUsedBuckets) {
   for (const char* k : {"A", "B", "C", "D"}) t.set(k, k);  // chain A D C B
   EXPECT_EQ(t.remove("a"), 1) << "remove ignores case";
   EXPECT_EQ(t.keys(), (std::vector<std::string>{"D", "C", "B"}));
-  EXPECT_EQ(t.head(0)->chain_count, 3);
+  EXPECT_EQ(t.chain_length(0), 3);
   EXPECT_EQ(t.remove("C"), 1);
   EXPECT_EQ(t.keys(), (std::vector<std::string>{"D", "B"}));
-  EXPECT_EQ(t.head(0)->chain_count, 2);
+  EXPECT_EQ(t.chain_length(0), 2);
   t.set("E", "E");  // goes after the new head
   EXPECT_EQ(t.keys(), (std::vector<std::string>{"D", "E", "B"}));
   EXPECT_EQ(t.remove("nothing"), 0);
@@ -342,7 +342,7 @@ TEST_F(HashTableReport, FullDump) {
   const HashNode* abc = table.head(0);
   const HashNode* one = table.head(3);
   const HashNode* two = table.head(4);
-  const HashNode* four = table.next(*two);
+  const HashNode* four = table.chain_node(4, 1);
   std::string want = rule + "\n" + format("hash_table object:0x%x size:5\n", table.array_id()) + rule + "\n" +
                      format("Bucket(0) Node: 0x%x chained nodes:1\n", hash_table::node_id(abc)) +
                      format("   1: 0x%x key:'abc' => 'value of abc'\n", hash_table::node_id(abc)) +
