@@ -66,6 +66,7 @@ ReturnCode t_eval(Interp* interp, int, std::string* argv, void*) { return quarnE
 ReturnCode t_subst(Interp* interp, int, std::string* argv, void*) { return quarnEval(interp, argv[1], true); }
 ReturnCode t_keep(Interp* interp, int, std::string* argv, void*) { return quarnEval(interp, argv[1], true, true); }
 ReturnCode t_self(Interp* interp, int, std::string*, void*) { return quarnSetResult(interp, "t_self"); }
+ReturnCode t_top(Interp* interp, int, std::string*, void*) { return quarnSetResult(interp, quarn_call_stack.back()); }
 ReturnCode t_recurse(Interp* interp, int, std::string*, void*) { return quarnEval(interp, "t_recurse"); }
 // Procedure-like commands (flags 1): a body run in a new frame, and a bare RC_RETURN.
 ReturnCode t_call(Interp* interp, int, std::string* argv, void*) {
@@ -88,6 +89,7 @@ const CommandSpec kTestCommands[] = {
     {"t_frame", t_frame}, {"t_serial", t_serial}, {"t_argv", t_argv},   {"t_lsc", t_lsc},
     {"t_dict", t_dict},   {"t_throw", t_throw}, {"t_err", t_err},       {"t_eval", t_eval},
     {"t_subst", t_subst}, {"t_keep", t_keep},   {"t_self", t_self},     {"t_recurse", t_recurse},
+    {"t_top", t_top},
 };
 
 // Line numbers of the evaluator's source vary with edits: shown as L.
@@ -216,6 +218,21 @@ TEST(Eval, MissingVariableWritesTheExcerpt) {
       {"t_call {t_words $::nope}", "(L) eval: No variable '::nope' at level 1 near term:\r\n' t_words $::nope'\r\n", "",
        RC_ERROR},
   });
+  Session coloured;
+  coloured.run("t_say $nope");
+  bool shown = false;
+  for (int row = 1; row <= ScreenRows(); ++row) {
+    size_t at = ScreenRowText(row).find("$nope'");
+    if (at == std::string::npos) continue;
+    shown = true;
+    const int column = static_cast<int>(at) + 1;  // the "$"
+    EXPECT_EQ(ScreenCellAt(column, row).attr, 7);
+    EXPECT_EQ(ScreenCellAt(column + 1, row).attr, 0xE0);
+    EXPECT_EQ(ScreenCellAt(column + 4, row).attr, 0xE0);
+    EXPECT_EQ(ScreenCellAt(column + 5, row).attr, 7);
+  }
+  EXPECT_TRUE(shown);
+
   Session quiet;
   quarn_options.error_display = false;
   ScriptOutcome got = quiet.run("t_set x 1; t_say [t_code 0 0123456789012345678901234567890123456789] $abcdefghijklmnopqrstuvwxyz0123456789");
@@ -381,28 +398,74 @@ TEST(EvalCommands, Subst) {
   });
 }
 
+// The same rules with the interpreter's own commands.
+TEST(EvalCommands, WithTheBuiltInCommands) {
+  ExpectScriptCases({
+      {"set a 1; set b $a[set a]x", "", "11x", RC_OK},
+      {"set a 1; subst {<$a [set a]>}", "", "<1 1>", RC_OK},
+      {"set s {set r 5}; eval $s; set r", "", "5", RC_OK},
+      {"::set a 2", "", "2", RC_OK},
+      {"catch {nosuch} m", "eval: Command or proc 'nosuch' was not found (autoexec is OFF) \r\n", "1", RC_OK},
+  });
+}
+
 // ---------------------------------------------------------------- debugging hooks
-TEST(EvalHooks, TraceCallStackStepAndProfile) {
+// A line whose rest was cleared: the console fills the 80-column line up to its last cell.
+std::string cleared(const std::string& text) { return text + std::string(79 - text.size(), ' '); }
+
+TEST(EvalHooks, TraceShowsTracedCommandsAndTheirResults) {
   Session s;
   s.interp->trace_on = true;
   s.interp->trace_names = {"t_say"};
   EXPECT_EQ(s.run("t_say a {b c}; t_words x").output,
-            "Exec 0 (0)> 't_say a {b c}'\r\na b c\r\nRetn 1 (0)> 't_say' -> '{}'\r\n");
-  s.interp->trace_on = false;
+            cleared("Exec 0 (0)> 't_say a {b c}'") + "\r\na b c\r\n" + cleared("Retn 1 (0)> 't_say' -> '{}'") + "\r\n");
+  s.interp->trace_names = {"*"};
+  EXPECT_EQ(s.run("t_words").output,
+            cleared("Exec 2 (0)> 't_words'") + "\r\n" + cleared("Retn 3 (0)> 't_words' -> '{}'") + "\r\n");
+}
 
+TEST(EvalHooks, CallStackRecordsRunningCommandsForErrorReports) {
+  Session s;
   quarn_options.stacktrace = true;
-  EXPECT_EQ(s.run("t_call {t_err x}").output,
-            "Error: t_err: failed \r\n\r\n   At: t_err {x}\r\n   In: t_call {t_err x}\r\n");
+  const std::string x79(79, 'x'), x80(80, 'x'), x85(85, 'x');
+  EXPECT_EQ(s.run("t_top " + x79 + " " + x80 + " " + x85 + " {}").result,
+            "t_top {" + x79 + "} {" + x80 + "...} {" + x80 + "...} {}");
+  EXPECT_EQ(s.run("t_call {t_err x}").output, "Error: t_err: failed \r\n\r\n" + cleared("   At: t_err {x}") + "\r\n" +
+                                                   cleared("   In: t_call {t_err x}") + "\r\n");
   EXPECT_TRUE(quarn_call_stack.empty());
   quarn_options.stacktrace = false;
+}
 
+TEST(EvalHooks, SingleStepPrompt) {
+  Session s;
+  set_var(s.interp, "v", "val");
+  s.interp->watch_names = {"v", "nope"};
   quarn_options.single_step = true;
+  const std::string watches = "Watch:'v'->'val'\r\nWatch:'nope' is out of scope \r\n";
+  ConsoleFeedKeys("WxN");  // watch display on, an unknown key asks again, then run
+  ScriptOutcome ran = s.run("t_say a");
+  EXPECT_EQ(ran.output, "(0): Next [t_say]  Info Next Trace Resume Vars Watch(OFF) Quit \r\n" + watches +
+                            "(0): Next [t_say]  Info Next Trace Resume Vars Watch(ON)  Quit \r\n" + watches +
+                            "(0): Next [t_say]  Info Next Trace Resume Vars Watch(ON)  Quit \r\na\r\n");
+  EXPECT_EQ(ran.code, RC_OK);
+  EXPECT_TRUE(quarn_options.single_step);
+
+  s.interp->watch_on = false;
   ConsoleFeedKeys("\x1b");
-  ScriptOutcome stopped = s.run("t_say a");
-  EXPECT_EQ(stopped.output, "(4): Next [t_say]  Info Next Trace Resume Vars Watch(OFF) Quit \r\n");
+  ScriptOutcome stopped = s.run("t_say b; t_say c");
+  EXPECT_EQ(stopped.output, "(1): Next [t_say]  Info Next Trace Resume Vars Watch(OFF) Quit \r\n");
   EXPECT_EQ(stopped.code, RC_STOP);
   EXPECT_FALSE(quarn_options.single_step);
 
+  quarn_options.single_step = true;
+  ConsoleFeedKeys("r");
+  EXPECT_EQ(s.run("t_say d; t_say e").output,
+            "(1): Next [t_say]  Info Next Trace Resume Vars Watch(OFF) Quit \r\nd\r\ne\r\n");
+  EXPECT_FALSE(quarn_options.single_step);
+}
+
+TEST(EvalHooks, ProfilingCountsCalls) {
+  Session s;
   quarn_profile.clear();
   quarn_options.profiling = true;
   s.run("t_say a; t_say b; t_words");
