@@ -354,4 +354,12 @@ TEST_F(HashTableReport, FullDump) {
                      "\nHash Table Statistics:\nRoot size:5 Found:3 (60.00%) Max depth:2 Nodes:4\n" + rule + "\n";
   EXPECT_EQ(ConsoleTakeOutput(), want);
 }
+TEST_F(HashTableReport, EscapeStopsTheDumpAndTheFooterCountsWhatWasListed) {
+  ConsoleFeedKeys("x\x1b");  // bucket 0 consumes the x, bucket 1 meets ESC
+  table.dump(0, false, false);
+  const std::string out = ConsoleTakeOutput();
+  EXPECT_NE(out.find("key:'abc'"), std::string::npos);
+  EXPECT_EQ(out.find("key:'one'"), std::string::npos);
+  EXPECT_NE(out.find("Root size:5 Found:1 (20.00%) Max depth:2 Nodes:4\n"), std::string::npos);
+}
 }  // namespace
