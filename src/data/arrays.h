@@ -16,7 +16,8 @@ class hash_table;
 inline constexpr std::string_view kArrayMarker = "<array>";  // value of every array variable
 inline constexpr int32_t kArrayTableSize = 250;              // table of an array made by a store
 
-// Stores name(key) = value, turning a missing or plain variable into an array; 0 on success.
+// Stores name(key) = value, turning a missing or plain variable into an array (nocase
+// sets the new array's flag; callers make an array constant themselves); 0 on success.
 int quarnArraySet(Interp* interp, std::string_view name, std::string_view key, std::string_view value,
                   bool is_const = false, bool nocase = false);
 // Stores key = value into the table of an existing array record; 0 on success.
