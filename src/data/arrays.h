@@ -13,3 +13,5 @@ int quarnArraySet(Interp* interp, std::string_view name, std::string_view key, s
                   bool is_const = false, bool nocase = false);
 // Reads one element; nullopt when `array` has no table or no such key.
 std::optional<std::string> quarnArrayGet(Interp* interp, Var* array, std::string_view key);
+// Removes one element; 0 on success, 1 when `array` has no table or no such key.
+int quarnArrayUnsetElement(Interp* interp, Var* array, std::string_view key);

@@ -165,7 +165,8 @@ Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mo
 int set_var(Interp* interp, std::string_view name, std::string_view value, int mode = -1);
 // value absent: read into the result; present: assign. Reports failures when `report`.
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report);
-// Resolves $$name and ${...} texts; nullopt when the first name is missing.
+// Value of a $$name or ${...} reference given without its first "$" (the token text:
+// "$x" for $$x, "{a b}" for ${a b}, "n" for a name read from an element); nullopt when a name is missing.
 std::optional<std::string> quarnResolveVarRef(Interp* interp, std::string_view text);
 // Creates a constant in the current frame (protected when asked); 0 on success.
 int quarnMakeConst(Interp* interp, std::string_view name, std::string_view value, bool is_protected,

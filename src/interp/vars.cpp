@@ -1,58 +1,293 @@
-// Placeholder variable layer (replaced by the full scalar-variable layer).
-#include "interp/commands.h"
+// Scalar variables: lookup by scope, glob lookup, assignment through links, and the
+// `set` worker with its array(key) form.
+#include <exception>
+#include <string>
+
+#include "console/console.h"
+#include "data/arrays.h"
 #include "interp/interp.h"
+#include "interp/vars_internal.h"
+#include "support/wildcard.h"
 
 namespace {
-CallFrame* frame_for(Interp* interp, std::string_view& name, int mode) {
-  if (name.size() >= 2 && name[0] == ':' && name[1] == ':') {
+const char* const kSetCommand = "set";
+
+bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
+
+// Current value a link stands for: the element of an element link, else the value of the
+// last live variable along the chain; nullopt when nothing can be read.
+std::optional<std::string> chain_value(Interp* interp, const Var* link) {
+  const Var* at = link;
+  while (at->subscript.empty()) {
+    std::shared_ptr<Var> next = at->link.lock();
+    if (!next) break;  // the target was removed: the link behaves as a plain variable
+    at = next.get();
+    if (!at->linked) return at->value;
+  }
+  if (!at->subscript.empty()) return linked_element(interp, at);
+  return at == link ? std::nullopt : std::optional<std::string>(at->value);
+}
+
+// Brings a link's copy of the value up to date ("{}" stands for an empty value).
+void refresh_link(Interp* interp, Var* link) {
+  std::optional<std::string> fresh = chain_value(interp, link);
+  if (fresh) link->value = fresh->empty() ? "{}" : std::move(*fresh);
+}
+
+Var* get_var(Interp* interp, std::string_view name, int mode) {
+  QUARN_MARK();
+  if (!interp->frame) {
+    quarnError(nullptr, "getvar: NULL callframe\r\n");
+    return nullptr;
+  }
+  CallFrame* frame = var_frame(interp, name, mode);
+  Var* var = frame->find(name);
+  if (var && var->linked && var->level != interp->frame->level) refresh_link(interp, var);
+  return var;
+}
+
+Var* glob_var(Interp* interp, std::string_view pattern, bool fold_case, int mode) {
+  if (!interp->frame) {
+    quarnError(nullptr, "getVarGlob: NULL callframe\r\n");
+    return nullptr;
+  }
+  const CallFrame* frame = var_frame(interp, pattern, mode);
+  for (auto it = frame->vars.rbegin(); it != frame->vars.rend(); ++it)
+    if (wildcard_match((*it)->name, pattern, fold_case)) return it->get();
+  return nullptr;
+}
+
+// Value `set` gives for a variable that is read.
+std::string read_value(const Var* var) {
+  switch (var->type) {
+    case VT_AUTO:  // members and dictionaries have no layer of their own: plain value
+    case VT_FIELD:
+    case VT_DICTIONARY:
+      return var->value;
+    case VT_STRUCT:
+      return "<struct>";
+    default:
+      return {};
+  }
+}
+
+ReturnCode fail(Interp* interp, bool report, const char* format, std::string_view a, std::string_view b = {},
+                std::string_view c = {}) {
+  if (report)
+    quarnError(interp, format, kSetCommand, std::string(a).c_str(), std::string(b).c_str(), std::string(c).c_str());
+  interp->result.clear();
+  return RC_ERROR;
+}
+
+ReturnCode set_element(Interp* interp, const Subscript& sub, std::optional<std::string_view> value, bool report) {
+  std::string key = clean_key(sub.key);
+  Var* array = quarnGetVar(interp, sub.array);
+  if (array && array->type != VT_ARRAY && array->type != VT_AUTO)
+    return fail(interp, report, "%s: Variable '%s' can't store an array\r\n", sub.array);
+  if (value) {
+    int rc = quarnArraySet(interp, sub.array, key, *value);
+    quarnSetResult(interp, rc == 0 ? *value : std::string_view());
+    return rc;
+  }
+  std::optional<std::string> element = array ? quarnArrayGet(interp, array, key) : std::nullopt;
+  if (!element) return fail(interp, report, "%s: No such array element %s(%s)\r\n", sub.array, key);
+  return quarnSetResult(interp, std::move(*element));
+}
+
+ReturnCode write_var(Interp* interp, Var* var, std::string_view name, std::string_view value, bool report) {
+  if (var->type == VT_AUTO && var->linked && !var->subscript.empty()) {
+    assign_through(interp, var, value);  // the element changes; the result stays as it is
+    return RC_OK;
+  }
+  if (var->type == VT_DICTIONARY) {  // a dictionary becomes a plain variable first
+    var->array_store.reset();
+    var->type = VT_AUTO;
+  }
+  if (var->type != VT_AUTO || var->is_member || var->is_const)
+    return fail(interp, report, "%s: Variable '%s', object type '%s' not handled\r\n", name,
+                var->is_const ? "const" : quarnVarTypeName(var->type));
+  assign_through(interp, var, value);
+  var->length = static_cast<int32_t>(value.size());
+  return quarnSetResult(interp, var->value);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- shared helpers
+
+CallFrame* var_frame(Interp* interp, std::string_view& name, int mode) {
+  if (has_global_prefix(name)) {
     name.remove_prefix(2);
     return interp->global_frame();
   }
   return mode == -1 ? interp->frame : interp->global_frame();
 }
-}  // namespace
 
-Var* quarnGetVar(Interp* interp, std::string_view name, int mode) {
-  CallFrame* f = frame_for(interp, name, mode);
-  return f->find(name);
+std::shared_ptr<Var> find_shared(const CallFrame* frame, std::string_view name) {
+  for (auto it = frame->vars.rbegin(); it != frame->vars.rend(); ++it)
+    if ((*it)->name == name) return *it;
+  return nullptr;
 }
 
-Var* getVarGlob(Interp*, std::string_view, bool, int) { return nullptr; }
+CallFrame* frame_holding(const Interp* interp, const Var* var) {
+  for (auto f = interp->frame_store.rbegin(); f != interp->frame_store.rend(); ++f)
+    for (const auto& v : (*f)->vars)
+      if (v.get() == var) return f->get();
+  return nullptr;
+}
 
-int set_var(Interp* interp, std::string_view name, std::string_view value, int mode) {
-  if (name.empty()) return 1;
-  CallFrame* f = frame_for(interp, name, mode);
-  if (Var* v = f->find(name)) {
-    v->value.assign(value);
-    v->modified = true;
+Var* add_var(CallFrame* frame, std::string_view name, std::string_view value) {
+  auto var = std::make_shared<Var>();
+  var->name.assign(name);
+  var->value.assign(value);
+  var->level = frame->level;
+  var->modified = true;
+  frame->vars.push_back(var);
+  return var.get();
+}
+
+void remove_var(CallFrame* frame, const Var* var) {
+  for (auto it = frame->vars.begin(); it != frame->vars.end(); ++it)
+    if (it->get() == var) {
+      frame->vars.erase(it);
+      return;
+    }
+}
+
+std::optional<std::string> linked_element(Interp* interp, const Var* link) {
+  std::shared_ptr<Var> array = link->link.lock();
+  if (!array) return std::nullopt;
+  return quarnArrayGet(interp, array.get(), link->subscript);
+}
+
+int assign_through(Interp* interp, Var* var, std::string_view value) {
+  var->modified = true;
+  if (!var->linked) {
+    var->value.assign(value);
     return 0;
   }
-  auto v = std::make_shared<Var>();
-  v->name.assign(name);
-  v->value.assign(value);
-  v->level = f->level;
-  v->modified = true;
-  f->vars.push_back(std::move(v));
+  std::shared_ptr<Var> target = var->link.lock();
+  if (!var->subscript.empty()) {
+    if (!target) return 1;
+    CallFrame* home = frame_holding(interp, target.get());
+    if (!home) return 1;
+    FrameSwitch in_home(interp, home);
+    std::string_view stored = value.empty() ? std::string_view("{}") : value;
+    return quarnArraySet(interp, target->name, var->subscript, stored);
+  }
+  int rc = target ? assign_through(interp, target.get(), value) : 0;
+  var->value.assign(value);
+  return rc;
+}
+
+SubscriptKind parse_subscript(std::string_view word, Subscript& out) {
+  size_t open = word.size() > 1 ? word.find('(', 1) : std::string_view::npos;
+  if (open == std::string_view::npos) return SubscriptKind::None;
+  size_t close = word.find(')', open + 1);
+  if (close == std::string_view::npos || close == open + 1) return SubscriptKind::Malformed;
+  out.array = word.substr(0, open);
+  out.key = word.substr(open + 1, close - open - 1);
+  return SubscriptKind::Element;
+}
+
+std::string clean_key(std::string_view key) {
+  if (!key.empty() && key.front() == '"') key.remove_prefix(1);
+  if (!key.empty() && key.back() == '"') key.remove_suffix(1);
+  std::string out;
+  out.reserve(key.size());
+  for (size_t i = 0; i < key.size(); ++i) {
+    if (key[i] == '\\' && i + 1 < key.size() && key[i + 1] == ' ') ++i;
+    out += key[i];
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- public entry points
+
+Var* quarnGetVar(Interp* interp, std::string_view name, int mode) {
+  QuarnLineGuard guard;
+  try {
+    return get_var(interp, name, mode);
+  } catch (const std::exception&) {
+    quarnCrashReport("quarnGetVar");
+  }
+  return nullptr;
+}
+
+Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mode) {
+  QuarnLineGuard guard;
+  QUARN_MARK();
+  try {
+    return glob_var(interp, pattern, fold_case, mode);
+  } catch (const std::exception&) {
+    ConsolePrintf("Exception in vornGetVarGlob: i->callframe=0x%x\r\n",
+                  static_cast<unsigned>(reinterpret_cast<uintptr_t>(interp->frame)));
+    quarnCrashReport("quarnGetVarGlob");
+  }
+  return nullptr;
+}
+
+int set_var(Interp* interp, std::string_view name, std::string_view value, int mode) {
+  QUARN_MARK();
+  if (name.empty() || !interp->frame) return 1;
+  CallFrame* frame = var_frame(interp, name, mode);
+  Var* var = frame->find(name);
+  if (!var) {
+    add_var(frame, name, value);
+    return 0;
+  }
+  if (var->type == VT_AUTO) {
+    assign_through(interp, var, value);
+    return 0;
+  }
+  // The report stores itself in ::errorMsg through set_var: never report from inside it.
+  static bool reporting = false;
+  if (!reporting) {
+    reporting = true;
+    quarnError(interp,
+               var->type == VT_DICTIONARY ? "set_var: Can't assign to '%s' (type %s)\r\n"
+                                          : "set_var: Bad variable type '%s' (type %s)\r\n",
+               var->name.c_str(), quarnVarTypeName(var->type));
+    reporting = false;
+  }
+  return 1;
+}
+
+ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report) {
+  QUARN_MARK();
+  Subscript sub;
+  switch (parse_subscript(name, sub)) {
+    case SubscriptKind::Element:
+      return set_element(interp, sub, value, report);
+    case SubscriptKind::Malformed:
+      return fail(interp, report, "%s: Syntax error '%s'\r\n", name);
+    case SubscriptKind::None:
+      break;
+  }
+  Var* var = quarnGetVar(interp, name);
+  if (!value) {
+    if (!var) return fail(interp, report, "%s: Variable '%s' not found\r\n", name);
+    return quarnSetResult(interp, read_value(var));
+  }
+  if (var) return write_var(interp, var, name, *value, report);
+  set_var(interp, name, *value);
+  return quarnSetResult(interp, *value);
+}
+
+int quarnMakeConst(Interp* interp, std::string_view name, std::string_view value, bool is_protected,
+                   bool nocomplain, const char* command) {
+  QUARN_MARK();
+  if (name.empty()) return 1;
+  CallFrame* frame = var_frame(interp, name, -1);
+  Var* var = frame->find(name);
+  if (var && !nocomplain) {
+    quarnError(interp, "%s: Variable '%s' already exists\r\n", command, var->name.c_str());
+    return 1;
+  }
+  if (var)
+    var->value.assign(value);
+  else
+    var = add_var(frame, name, value);
+  var->is_const = true;
+  var->is_protected = var->is_protected || is_protected;
   return 0;
 }
-
-ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool) {
-  if (value) {
-    set_var(interp, name, *value);
-    return quarnSetResult(interp, *value);
-  }
-  Var* v = quarnGetVar(interp, name);
-  if (!v) return RC_ERROR;
-  return quarnSetResult(interp, v->value);
-}
-
-std::optional<std::string> quarnResolveVarRef(Interp*, std::string_view) { return std::nullopt; }
-int quarnMakeConst(Interp*, std::string_view, std::string_view, bool, bool, const char*) { return 1; }
-
-QUARN_HANDLER(quarnCommandSet) { return RC_OK; }
-QUARN_HANDLER(quarnCommandGlobal) { return RC_OK; }
-QUARN_HANDLER(quarnCommandUpvar) { return RC_OK; }
-QUARN_HANDLER(quarnCommandUplevel) { return RC_OK; }
-QUARN_HANDLER(quarnCommandUnset) { return RC_OK; }
-QUARN_HANDLER(quarnCommandConst) { return RC_OK; }
-QUARN_HANDLER(quarnCommandSetResult) { return RC_OK; }

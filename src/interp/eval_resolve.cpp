@@ -1,0 +1,181 @@
+// Variable substitution for the evaluator: plain and "::" names, array elements,
+// indirection ("$$name", "${name}") and the reports for references that do not resolve.
+#include <algorithm>
+#include <exception>
+
+#include "console/console.h"
+#include "data/arrays.h"
+#include "interp/eval.h"
+#include "interp/tokenizer.h"
+
+namespace {
+const char* const kNoReference = "(%li) eval: No variable reference to '%s' at level %li\r\n";
+const char* const kNoVariable = "(%li) eval: No variable '%s' at level %li near term:\r\n'";
+const char* const kNoVariableExpand =
+    "(%li) eval: No variable '%s' at level %li near term:'%-.30s'...\r\n\tPossible problem {*} was found after line %li\r\n";
+const char* const kBadSubscript = "eval: Error parsing array subscript '%s'\r\n";
+const char* const kNoArrayItem = "eval: No array item '%s(%s)' in current scope\r\n";
+const char* const kArrayFault = "eval_resolve: Unknown error parsing array\r\n";
+constexpr int kExcerptBefore = 30;
+constexpr int kExcerptTerm = 31;
+
+long frame_level(const Interp* interp) { return interp->frame->level; }
+
+ReturnCode fail(Interp* interp) {
+  interp->result.clear();
+  return RC_ERROR;
+}
+
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+void report_no_reference(Interp* interp, std::string_view name) {
+  QUARN_MARK();
+  quarnError(interp, kNoReference, static_cast<long>(quarn_line), std::string(name).c_str(), frame_level(interp));
+}
+
+// Up to 30 characters before the token: white-space runs as one blank (collapse), or just
+// CR and LF shown as blanks.
+std::string excerpt_before(const Parser& p, bool collapse) {
+  const char* from = p.start - std::min<std::ptrdiff_t>(kExcerptBefore, p.start - p.text);
+  std::string out;
+  bool in_white = false;
+  for (const char* c = from; c < p.start; ++c) {
+    if (collapse && is_white(*c)) {
+      if (!in_white) out += ' ';
+      in_white = true;
+      continue;
+    }
+    in_white = false;
+    out += !collapse && (*c == '\r' || *c == '\n') ? ' ' : *c;
+  }
+  return out;
+}
+
+// Up to 31 characters from the token, stopping at a tab, a blank or a double quote.
+std::string excerpt_term(const Parser& p, bool collapse) {
+  const char* end = p.cur + p.remaining;
+  std::string out;
+  for (const char* c = p.start; c < end && out.size() < kExcerptTerm; ++c) {
+    if (*c == '\t' || *c == ' ' || *c == '"') break;
+    out += !collapse && (*c == '\r' || *c == '\n') ? ' ' : *c;
+  }
+  return out;
+}
+
+// The "No variable" report: the message, then always the script excerpt with the term
+// highlighted in black on yellow.
+void write_no_variable(Interp* interp, const Parser& p, std::string_view name, bool collapse) {
+  QUARN_MARK();
+  quarnError(interp, kNoVariable, static_cast<long>(quarn_line), std::string(name).c_str(), frame_level(interp));
+  SafeWriteFile(excerpt_before(p, collapse));
+  SetTextAttribute(0xE0);
+  SafeWriteFile(excerpt_term(p, collapse));
+  ResetTextAttribute();
+  SafeWriteFile("'\r\n");
+  if (quarn_expand_line >= 1) SafeWriteFile("Check for problematic {*} operator");
+}
+
+// An indirect reference through an array element did not resolve.
+void report_unresolved_element(Interp* interp, const Parser& p, std::string_view name) {
+  if (quarn_expand_line < 1) return write_no_variable(interp, p, name, false);
+  QUARN_MARK();
+  const char* end = p.cur + p.remaining;
+  std::string term(p.start, static_cast<size_t>(std::min<std::ptrdiff_t>(kExcerptBefore, end - p.start)));
+  quarnError(interp, kNoVariableExpand, static_cast<long>(quarn_line), std::string(name).c_str(),
+             frame_level(interp), term.c_str(), static_cast<long>(quarn_expand_line));
+}
+
+// The subscript text without outer blanks and tabs, backslash-blank turned into a blank.
+std::string clean_subscript(std::string_view subscript) {
+  size_t first = subscript.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  subscript = subscript.substr(first, subscript.find_last_not_of(" \t") - first + 1);
+  std::string out;
+  out.reserve(subscript.size());
+  for (size_t i = 0; i < subscript.size(); ++i) {
+    if (subscript[i] == '\\' && i + 1 < subscript.size() && subscript[i + 1] == ' ') ++i;
+    out += subscript[i];
+  }
+  return out;
+}
+
+// Appends element `subscript` (substituted) of array `array` to `out`; false after reporting.
+bool read_element(Interp* interp, std::string_view array, std::string_view subscript, std::string& out) {
+  std::string source = clean_subscript(subscript);
+  if (source.empty() || quarnEval(interp, source, true) != RC_OK || interp->result.empty()) {
+    quarnError(interp, kBadSubscript, source.c_str());
+    return false;
+  }
+  std::string key = std::move(interp->result);
+  interp->result.clear();
+  try {
+    Var* var = quarnGetVar(interp, array);
+    std::optional<std::string> element = var ? quarnArrayGet(interp, var, key) : std::nullopt;
+    if (!element) {
+      quarnError(interp, kNoArrayItem, std::string(array).c_str(), key.c_str());
+      return false;
+    }
+    out += *element;
+    return true;
+  } catch (const std::exception&) {
+    quarnError(interp, kArrayFault);
+  }
+  return false;
+}
+
+// "$$name", "${name}" and "$$name(key)": the token text goes to the variable-reference resolver.
+ReturnCode resolve_indirect(Interp* interp, const Parser& p, std::string_view t, std::string& out) {
+  if (!p.has_subscript) {
+    std::optional<std::string> value = quarnResolveVarRef(interp, t);
+    if (!value) {
+      report_no_reference(interp, t);
+      return fail(interp);
+    }
+    out += *value;
+    return RC_OK;
+  }
+  const size_t dollars = std::min(t.find_first_not_of('$'), t.size());
+  std::string ref(dollars - 1, '$');  // the element's value names the variable
+  if (!read_element(interp, t.substr(dollars), p.subscript(), ref)) {
+    report_no_reference(interp, t);
+    return fail(interp);
+  }
+  std::optional<std::string> value = quarnResolveVarRef(interp, ref);
+  if (!value) {
+    report_unresolved_element(interp, p, ref);
+    return fail(interp);
+  }
+  out += *value;
+  return RC_OK;
+}
+}  // namespace
+
+ReturnCode eval_resolve(Interp* interp, const Parser& p, bool keep_vars, std::string& out) {
+  QUARN_MARK();
+  std::string_view t = p.token();
+  if (keep_vars) {
+    out += '$';
+    out += t;
+    if (p.has_subscript) {
+      out += '(';
+      out += p.subscript();
+      out += ')';
+    }
+    return RC_OK;
+  }
+  if (!t.empty() && (t[0] == '$' || t[0] == '{')) return resolve_indirect(interp, p, t, out);
+  if (p.has_subscript && p.subscript_length > 0) {
+    if (!read_element(interp, t, p.subscript(), out)) {
+      report_no_reference(interp, t);
+      return fail(interp);
+    }
+    return RC_OK;
+  }
+  Var* var = quarnGetVar(interp, t);
+  if (!var) {
+    write_no_variable(interp, p, t, true);
+    return fail(interp);
+  }
+  out += var->value;  // structure members and dictionaries: their plain value for now
+  return RC_OK;
+}
