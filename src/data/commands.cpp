@@ -1,9 +1,31 @@
 // Registration table of this folder's commands.
+#include "data/list_commands.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
 namespace {
 const CommandSpec kCommands[] = {
+    // lists
+    {"apply", quarnCommandApply},
+    {"args", quarnCommandList},
+    {"concat", quarnCommandConcat},
+    {"item", quarnCommandItem},
+    {"join", quarnCommandJoin},
+    {"lappend", quarnCommandLAppend},
+    {"lassign", quarnCommandLAssign},
+    {"lastchar", quarnCommandLastChar},
+    {"lindex", quarnCommandLIndex},
+    {"list", quarnCommandList},
+    {"llength", quarnCommandLLength},
+    {"lmap", quarnCommandLMap},
+    {"lrange", quarnCommandLRange},
+    {"lremove", quarnCommandLRemove},
+    {"lreplace", quarnCommandLReplace},
+    {"lreverse", quarnCommandLReverse},
+    {"lsearch", quarnCommandLSearch},
+    {"lset", quarnCommandLSet},
+    {"lsort", quarnCommandLSort},
+    {"split", quarnCommandSplit},
     {nullptr, nullptr},
 };
 }  // namespace

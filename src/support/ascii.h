@@ -12,3 +12,9 @@ inline bool ascii_iequals(std::string_view a, std::string_view b) {
     if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
   return true;
 }
+
+// Single-character forms used by the text operations.
+inline char upper_char(char c) { return static_cast<char>(ascii_upper(static_cast<unsigned char>(c))); }
+inline char lower_char(char c) { return static_cast<char>(ascii_lower(static_cast<unsigned char>(c))); }
+// Tab, line feed, carriage return and space.
+inline bool is_blank(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }

@@ -1,0 +1,108 @@
+// List text: the three element readers, the three writer forms and the {*} splitter.
+// A list is plain text re-read by every command; the readers differ on unusual text
+// (stray braces, quotes, tabs, line breaks) and each command uses a fixed one.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Receives the elements of a list one at a time, in order.
+class ListSink {
+ public:
+  // A transient text is only valid during the call (copy it to keep it); other texts
+  // point into the list text being read. Returning false stops the reader.
+  virtual bool element(std::string_view text, bool transient) = 0;
+
+ protected:
+  ~ListSink() = default;
+};
+
+// The elements as views: into the list text (which must outlive this object) or into
+// copies kept here for elements the reader had to rewrite. Reuse with clear().
+class ListItems final : public ListSink {
+ public:
+  ListItems() = default;
+  ListItems(const ListItems&) = delete;
+  ListItems& operator=(const ListItems&) = delete;
+
+  bool element(std::string_view text, bool transient) override;
+  void clear();
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  std::string_view operator[](size_t i) const { return items_[i]; }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+  std::span<const std::string_view> view() const { return items_; }
+
+ private:
+  std::vector<std::string_view> items_;
+  std::deque<std::string> owned_;  // stable addresses for the views
+};
+
+// Calls f(element) for each element; f returns false to stop.
+template <class F>
+class ListVisitor final : public ListSink {
+ public:
+  explicit ListVisitor(F f) : f_(std::move(f)) {}
+  bool element(std::string_view text, bool) override { return f_(text); }
+
+ private:
+  F f_;
+};
+
+// Counts elements.
+class ListCounter final : public ListSink {
+ public:
+  bool element(std::string_view, bool) override { return true; }
+};
+
+// Each reader passes the elements of text to sink and returns how many it passed.
+// None fails: unbalanced braces or quotes run to the end of the text.
+//
+// Main reader: braces and quotes group only at the start of an element; a braced element
+// also swallows the character after its closing brace; backslash pairs stay as written;
+// lone CR and LF vanish; a CR LF pair ends an element.
+size_t read_list(std::string_view text, ListSink& sink);
+// Brace-depth reader: braces at depth 1 and quotes at depth 0 are stripped wherever they
+// stand, a tab between words joins them, line breaks end elements. With keep_empty, "{}"
+// and "\"\"" give empty elements. quote_break (when given) is set when a closing quote is
+// followed by CR or LF.
+size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty = true, bool* quote_break = nullptr);
+// Field reader: "{}" gives no element, a brace ends the word before it, trailing blanks
+// of an element are dropped.
+size_t read_list_fields(std::string_view text, ListSink& sink);
+
+// Writer forms. Standard: an empty element is {}, one holding a space or tab is braced.
+// List: the same, but an element starting with "{" is never braced. Space: only a space
+// causes bracing.
+enum class ListForm { Standard, List, Space };
+void write_list_element(std::string& out, std::string_view element, ListForm form);
+
+// Appends the elements to out, one space between them.
+template <class Range>
+void write_list(std::string& out, const Range& elements, ListForm form) {
+  bool first = true;
+  for (const auto& element : elements) {
+    if (!first) out += ' ';
+    first = false;
+    write_list_element(out, element, form);
+  }
+}
+
+// The list form of the elements (what `list` returns).
+template <class Range>
+std::string build_list(const Range& elements) {
+  std::string out;
+  write_list(out, elements, ListForm::List);
+  return out;
+}
+
+// {*} expansion: appends to words the words a {*}-prefixed word stands for. The word is
+// read with read_list; an empty element becomes the word "{}", an element starting with
+// "$" or "[" is wrapped in braces, any other element is taken as it is.
+void expand_list_words(std::string_view word, std::vector<std::string>& words);

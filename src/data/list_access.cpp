@@ -1,0 +1,127 @@
+// Commands that read elements: llength, lindex, lrange, lassign.
+#include <algorithm>
+#include <span>
+
+#include "data/list.h"
+#include "data/list_args.h"
+#include "data/list_commands.h"
+
+QUARN_HANDLER(quarnCommandLLength) {
+  QUARN_NEED_ARGS(2);
+  ListCounter counter;
+  return quarnSetResult(interp, std::to_string(read_list_depth(argv[1], counter)));
+}
+
+namespace {
+// Element `index` of a list and the elements seen: reading stops once the count is known
+// to exceed both index and 1, which is all lindex asks.
+struct Pick {
+  std::string text;
+  int64_t seen = 0;
+  bool found = false;
+};
+
+Pick pick_element(std::string_view list, int64_t index) {
+  Pick pick;
+  const int64_t last_needed = std::max<int64_t>(index, 1);
+  ListVisitor visit([&](std::string_view element) {
+    if (pick.seen == index) {
+      pick.text.assign(element);
+      pick.found = true;
+    }
+    return pick.seen++ < last_needed;
+  });
+  read_list_depth(list, visit);
+  return pick;
+}
+
+// The text between the first "{" and the last brace, when that brace is a "}".
+void unwrap_braces(std::string& value) {
+  const size_t open = value.find('{');
+  if (open == std::string::npos) return;
+  const size_t last = value.find_last_of("{}");
+  if (last > open && value[last] == '}') value = value.substr(open + 1, last - open - 1);
+}
+
+// lindex list end?-N?: counted from the last element.
+ReturnCode index_from_end(Interp* interp, const std::string& command, std::string_view list, const EndIndex& end) {
+  ListItems items;
+  bool quote_break = false;
+  read_list_depth(list, items, true, &quote_break);
+  if (quote_break) {
+    quarnError(interp, "%s: List element in quotes followed by \"\\r\\n\" instead of space\r\n", command.c_str());
+    quarnSetResult(interp, "0");
+    return RC_ERROR;
+  }
+  interp->result.clear();
+  if (items.empty()) return RC_ERROR;
+  const int64_t count = static_cast<int64_t>(items.size());
+  if (end.n < 0) return RC_OK;  // "end--1" lies past the list
+  return quarnSetResult(interp, items[static_cast<size_t>(end.n >= count ? 0 : count - 1 - end.n)]);
+}
+}  // namespace
+
+// lindex list ?index ...?: each index argument is a list of indices descending into nested
+// lists; descent stops at a value of one element or none.
+QUARN_HANDLER(quarnCommandLIndex) {
+  QUARN_NEED_ARGS(2);
+  if (argc == 2) return quarnSetResult(interp, argv[1]);
+  const EndIndex end = read_end_index(argv[2], true);
+  if (end.form != EndIndex::None) return index_from_end(interp, argv[0], argv[1], end);
+  std::string current = argv[1];
+  ListItems indices;
+  for (int k = 2; k < argc; ++k) {
+    indices.clear();
+    read_list_depth(argv[k], indices);
+    if (indices.empty()) return quarnSetResult(interp, argv[1]);
+    if (!looks_numeric(indices[0])) {
+      interp->result.clear();
+      return RC_ERROR;
+    }
+    for (std::string_view index_text : indices) {
+      const int64_t index = decimal_prefix(index_text);
+      Pick pick = pick_element(current, index);
+      if (pick.seen <= 1) {
+        unwrap_braces(current);
+        return quarnSetResult(interp, std::move(current));
+      }
+      if (!pick.found) return quarnSetResult(interp, "");
+      current = std::move(pick.text);
+    }
+  }
+  return quarnSetResult(interp, std::move(current));
+}
+
+// lrange list first last: elements first..last in standard form; last may be end or end-N.
+QUARN_HANDLER(quarnCommandLRange) {
+  QUARN_NEED_ARGS(4);
+  ListItems items;
+  read_list(argv[1], items);
+  if (items.empty()) return quarnSetResult(interp, "{}");
+  const int64_t count = static_cast<int64_t>(items.size());
+  const int64_t first = decimal_prefix(argv[2]);
+  const EndIndex end = read_end_index(argv[3], false);
+  const int64_t last = end.form == EndIndex::None ? decimal_prefix(argv[3]) : end.n >= count ? 0 : count - 1 - end.n;
+  if (first < 0 || last >= count) {
+    quarnError(interp, "%s: Invalid range value in %li %li\r\n", argv[0].c_str(), static_cast<long>(first),
+               static_cast<long>(last));
+    return RC_ERROR;
+  }
+  std::string out;
+  if (first <= last)
+    write_list(out, items.view().subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1)),
+               ListForm::Standard);
+  return quarnSetResult(interp, std::move(out));
+}
+
+// lassign list varName ...: variables past the list's end get "{}"; the result is what is left.
+QUARN_HANDLER(quarnCommandLAssign) {
+  QUARN_NEED_ARGS(2);
+  ListItems items;
+  read_list_depth(argv[1], items);
+  const size_t names = static_cast<size_t>(argc - 2);
+  for (size_t i = 0; i < names; ++i) set_var(interp, argv[2 + i], i < items.size() ? items[i] : "{}");
+  std::string rest;
+  if (items.size() > names) write_list(rest, items.view().subspan(names), ListForm::List);
+  return quarnSetResult(interp, std::move(rest));
+}
