@@ -4,7 +4,7 @@
 #include "console/console.h"
 #include "control/commands.h"
 #include "expr/numbers.h"
-#include "control/list_standin.h"  // TEMPORARY: translate_escapes
+#include "interp/eval.h"
 #include "support/ascii.h"
 
 std::optional<int> quarn_exit_code;
@@ -28,7 +28,7 @@ QUARN_HANDLER(quarnCommandDie) {
       break;
     }
   if (first_option > 1) {
-    translate_escapes_standin(argv[1]);
+    translate_escapes(argv[1]);
     SafeWriteFile(argv[1]);
     SafeWriteFile("\r\n");
   }

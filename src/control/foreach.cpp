@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "control/commands.h"
 #include "control/loop_body.h"
-#include "control/list_standin.h"
+#include "data/list.h"
 
 namespace {
 // One varlist/list pair, read once before the loop.

@@ -4,7 +4,7 @@
 
 #include "control/commands.h"
 #include "control/condition.h"
-#include "control/list_standin.h"
+#include "data/list.h"
 #include "expr/numbers.h"
 #include "support/ascii.h"
 #include "support/wildcard.h"
