@@ -22,7 +22,14 @@ NumberText format_uint64(uint64_t value) { return format_integer(value); }
 
 NumberText format_fixed(double value, int decimals) {
   NumberText out;
-  int n = std::snprintf(out.data, sizeof out.data, "%.*f", decimals < 0 ? 0 : decimals, value);
+  if (decimals < 0) decimals = 0;
+  // to_chars writes the same digits as printf, much faster; longer texts take the cut path.
+  auto [end, ec] = std::to_chars(out.data, out.data + NumberText::kField, value, std::chars_format::fixed, decimals);
+  if (ec == std::errc()) {
+    out.size = static_cast<size_t>(end - out.data);
+    return out;
+  }
+  int n = std::snprintf(out.data, sizeof out.data, "%.*f", decimals, value);
   out.size = n < 0 ? 0 : std::min(static_cast<size_t>(n), NumberText::kField);
   return out;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "expr/numbers.h"
@@ -108,6 +109,16 @@ TEST(Numbers, FormatsAndTheirField) {
   EXPECT_EQ(format_float(1e30).view(), std::string("1000000000000000019884624838656.00000000000").substr(0, 42));
   EXPECT_EQ(format_float(1e30).size, 42u);
   EXPECT_EQ(format_fixed(1.0, 100).size, 42u);
+}
+
+TEST(Numbers, FixedFormatMatchesPrintf) {
+  for (double x : {0.1, 1.0 / 3, 2.5e-16, 123456789.123456789, -0.0, 5e-324, 1e21, -9.9999999999999995e-8, 0.5, 1.5, 2.5}) {
+    for (int decimals : {0, 6, 15}) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, x);
+      EXPECT_EQ(format_fixed(x, decimals).view(), expected) << x << " " << decimals;
+    }
+  }
 }
 
 TEST(Numbers, RoundHalfAwayAndTruncation) {
