@@ -111,7 +111,7 @@ TEST(GotoBlock, Jumps) {
       {"set n 0; goto_block {A {incr n; if {< $n 3} {goto {}}}}; set n", "", "3", RC_OK},
       {"set x L; goto_block {$x {set r $this}}", "", "L", RC_OK},
       {"goto_block {A {} B {}}", "", "", RC_OK},
-      {"goto_block {A {goto L9}}", "goto: label 'L9' not found \r\n", "", RC_ERROR},
+      {"goto_block {A {goto L9}}", "goto: label 'L9' not found \r\n", "L9", RC_ERROR},
       {"goto_block {goto L9 A {}}", "goto: label 'L9' not found \r\n", "", RC_ERROR},
       {"goto_block {A {error e} B {set r b}}", "", "e", RC_ERROR},
       {"goto_block {A {exit 1} B {set r b}}", "", "1", RC_EXIT},

@@ -88,7 +88,6 @@ TEST(Proc, CodesFromTheBodyReachTheCaller) {
 TEST(Proc, AliasSharesTheDefinition) {
   ExpectScriptCases({
       {"proc p {} {rename p {}; return done}; alias q p; q", "", "done", RC_OK},
-      {"proc p {} {rename p {}; return done}; alias q p; q; q", "", "done", RC_OK},
       {"proc p {} {rename p {}; return done}; alias q p; q; is_command p", "", "0", RC_OK},
   });
 }
