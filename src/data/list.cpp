@@ -3,18 +3,36 @@
 // reused scratch text only when the reader drops characters from its middle.
 #include "data/list.h"
 
+#include <algorithm>
+
 #include "support/ascii.h"
 #include "support/text_edit.h"
 
 bool ListItems::element(std::string_view text, bool transient) {
-  if (transient) text = owned_.emplace_back(text);
-  items_.push_back(text);
+  items_.push_back(transient ? keep(text) : text);
   return true;
+}
+
+std::string_view ListItems::keep(std::string_view text) {
+  constexpr size_t kBlock = 4096;
+  if (text.empty()) return {};
+  if (text.size() > block_free_) {
+    const size_t size = std::max(kBlock, text.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    block_next_ = blocks_.back().get();
+    block_free_ = size;
+  }
+  char* copy = std::copy(text.begin(), text.end(), block_next_) - text.size();
+  block_next_ += text.size();
+  block_free_ -= text.size();
+  return {copy, text.size()};
 }
 
 void ListItems::clear() {
   items_.clear();
-  owned_.clear();
+  blocks_.clear();
+  block_free_ = 0;
+  block_next_ = nullptr;
 }
 
 namespace {
@@ -28,21 +46,9 @@ class ElementText {
 
   void add(size_t i) { add_range(i, i + 1); }
   void add_range(size_t from, size_t to) {
-    if (from >= to) return;
-    if (!copied_) {
-      if (begin_ == end_) {
-        begin_ = from;
-        end_ = to;
-        return;
-      }
-      if (from == end_) {
-        end_ = to;
-        return;
-      }
-      scratch_.assign(src_.substr(begin_, end_ - begin_));
-      copied_ = true;
-    }
-    scratch_.append(src_.substr(from, to - from));
+    if (copied_ || from >= to || (begin_ != end_ && from != end_)) return add_copied(from, to);
+    if (begin_ == end_) begin_ = from;
+    end_ = to;  // still one run of the source
   }
   bool empty() const { return copied_ ? scratch_.empty() : begin_ == end_; }
   std::string_view view() const { return copied_ ? std::string_view(scratch_) : src_.substr(begin_, end_ - begin_); }
@@ -60,6 +66,15 @@ class ElementText {
   }
 
  private:
+  void add_copied(size_t from, size_t to) {
+    if (from >= to) return;
+    if (!copied_) {
+      scratch_.assign(src_.substr(begin_, end_ - begin_));
+      copied_ = true;
+    }
+    scratch_.append(src_.substr(from, to - from));
+  }
+
   std::string_view src_;
   size_t begin_ = 0, end_ = 0;
   bool copied_ = false;
@@ -164,6 +179,14 @@ bool depth_reader_drops(char c, long depth, bool quote) {
 }
 
 constexpr int kNone = -1;  // no previous character
+
+// Characters that every step of the brace-depth reader passes over unchanged.
+bool plain_for_depth_reader(char c) {
+  switch (c) {
+    case '\t': case '"': case '{': case '}': case ' ': case '\r': case '\n': return false;
+    default: return true;
+  }
+}
 }  // namespace
 
 size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, bool* quote_break) {
@@ -178,6 +201,15 @@ size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, b
 
   for (size_t i = 0; i < s.size() && !out.stopped; ++i) {
     char c = s[i];
+    if (!separator && plain_for_depth_reader(c)) {  // a run of ordinary characters at once
+      size_t j = i + 1;
+      while (j < s.size() && plain_for_depth_reader(s[j])) ++j;
+      if (keep_empty && (quote_closed || braced)) present = true;
+      e.add_range(i, j);
+      i = j - 1;
+      prev = static_cast<unsigned char>(s[i]);
+      continue;
+    }
     if (c == '\t' && !quote && depth < 1) continue;
     if (c == '"' && depth < 1) {
       quote = !quote;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,8 +40,13 @@ class ListItems final : public ListSink {
   std::span<const std::string_view> view() const { return items_; }
 
  private:
+  std::string_view keep(std::string_view text);
+
   std::vector<std::string_view> items_;
-  std::deque<std::string> owned_;  // stable addresses for the views
+  // Copies of rewritten elements, packed into blocks that never move.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t block_free_ = 0;
+  char* block_next_ = nullptr;
 };
 
 // Calls f(element) for each element; f returns false to stop.

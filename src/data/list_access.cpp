@@ -1,6 +1,8 @@
 // Commands that read elements: llength, lindex, lrange, lassign.
 #include <algorithm>
+#include <limits>
 #include <span>
+#include <vector>
 
 #include "data/list.h"
 #include "data/list_args.h"
@@ -43,21 +45,49 @@ void unwrap_braces(std::string& value) {
   if (last > open && value[last] == '}') value = value.substr(open + 1, last - open - 1);
 }
 
+// Keeps the first element and the last n + 1 elements of a list as it is read.
+class TailKeeper final : public ListSink {
+ public:
+  explicit TailKeeper(int64_t n) : n_(std::min(n, std::numeric_limits<int64_t>::max() - 1)) {}
+  bool element(std::string_view text, bool) override {
+    if (count_ == 0) first_.assign(text);
+    if (n_ >= 0) {
+      const size_t slot = static_cast<size_t>(count_ % (n_ + 1));
+      if (slot == ring_.size())
+        ring_.emplace_back(text);
+      else
+        ring_[slot].assign(text);  // reuses the slot's storage
+    }
+    ++count_;
+    return true;
+  }
+  int64_t count() const { return count_; }
+  // Element count - 1 - n, or the first element when n reaches past the start.
+  const std::string& from_end() const {
+    return n_ >= count_ ? first_ : ring_[static_cast<size_t>((count_ - 1 - n_) % (n_ + 1))];
+  }
+
+ private:
+  int64_t n_;
+  int64_t count_ = 0;
+  std::string first_;
+  std::vector<std::string> ring_;
+};
+
 // lindex list end?-N?: counted from the last element.
 ReturnCode index_from_end(Interp* interp, const std::string& command, std::string_view list, const EndIndex& end) {
-  ListItems items;
+  TailKeeper tail(end.n);
   bool quote_break = false;
-  read_list_depth(list, items, true, &quote_break);
+  read_list_depth(list, tail, true, &quote_break);
   if (quote_break) {
     quarnError(interp, "%s: List element in quotes followed by \"\\r\\n\" instead of space\r\n", command.c_str());
     quarnSetResult(interp, "0");
     return RC_ERROR;
   }
   interp->result.clear();
-  if (items.empty()) return RC_ERROR;
-  const int64_t count = static_cast<int64_t>(items.size());
+  if (tail.count() == 0) return RC_ERROR;
   if (end.n < 0) return RC_OK;  // "end--1" lies past the list
-  return quarnSetResult(interp, items[static_cast<size_t>(end.n >= count ? 0 : count - 1 - end.n)]);
+  return quarnSetResult(interp, tail.from_end());
 }
 }  // namespace
 

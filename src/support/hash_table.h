@@ -1,0 +1,126 @@
+// The chained string-to-string hash table behind arrays and dictionaries. Keys go to
+// buckets by an MD5-based hash; the bucket order (and the head-then-after-head order
+// inside a bucket) is the order in which scripts see array elements.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One entry. Nodes live in the table's node store and are chained by index.
+struct HashNode {
+  int32_t next = -1;        // next node of the chain, -1 at its end
+  int32_t chain_count = 0;  // head node only: nodes in this chain
+  std::string key;
+  std::string value;
+  uint32_t hash = 0;        // hash_key(key), kept so a rehash needs no digest
+};
+
+class hash_table {
+ public:
+  static constexpr int32_t kDefaultSize = 250;
+  static constexpr int32_t kGrowStep = 100;
+  static constexpr double kLoadLimit = 2.5;
+  static constexpr int32_t kMinResizeSize = 200;  // smaller tables never grow or shrink
+
+  // A size of 0 or less means kDefaultSize.
+  explicit hash_table(int32_t size = kDefaultSize, bool is_binary = false);
+
+  // Stores a copy of key and value (replacing the value of an existing key); 1 on success.
+  int set(std::string_view key, std::string_view value, bool check_load = true);
+  // The stored value for key (first byte exact, the rest ignoring ASCII case, own bucket
+  // only), or null. Valid until that entry is replaced or removed.
+  const std::string* get(std::string_view key) const;
+  int remove(std::string_view key);  // 1 when an entry was removed
+  int clear();                       // empties every bucket, keeps the size
+
+  int32_t entry_count() const { return entry_count_; }
+  int32_t table_size() const { return static_cast<int32_t>(bucket_array_.size()); }
+  int32_t used_buckets() const { return used_buckets_; }
+  int32_t max_depth() const { return max_depth_; }
+  bool is_binary() const { return is_binary_; }
+  bool ignore_case() const { return ignore_case_; }
+
+  // Bucket of a key: the folded hex digest modulo the table size.
+  static uint32_t hash_key(std::string_view key);
+  uint32_t bucket_of(std::string_view key) const { return hash_key(key) % bucket_array_.size(); }
+
+  // Raw walk: head node of a bucket (null when empty) and the node after another.
+  const HashNode* head(int32_t bucket) const;
+  const HashNode* next(const HashNode& node) const;
+  // Identifier printed for the bucket array and for a node in the reports.
+  uint32_t array_id() const;
+  static uint32_t node_id(const HashNode* node);
+
+  // Entries in iteration order: buckets ascending, each chain from its head.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = HashNode;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const HashNode*;
+    using reference = const HashNode&;
+    const_iterator() = default;
+    const_iterator(const hash_table* table, int32_t bucket, int32_t node);
+    reference operator*() const { return table_->nodes_[node_]; }
+    pointer operator->() const { return &table_->nodes_[node_]; }
+    const_iterator& operator++();
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++*this;
+      return old;
+    }
+    bool operator==(const const_iterator& other) const { return node_ == other.node_; }
+
+   private:
+    void skip_empty_buckets();
+    const hash_table* table_ = nullptr;
+    int32_t bucket_ = 0;
+    int32_t node_ = -1;
+  };
+  const_iterator begin() const { return const_iterator(this, 0, -1); }
+  const_iterator end() const { return const_iterator(); }
+
+  // Copies in iteration order (empty for a binary table).
+  std::vector<std::string> values() const;
+  std::vector<std::string> keys() const;
+  int32_t pairs(std::vector<std::string>& keys, std::vector<std::string>& values) const;
+
+  // Linear scan in iteration order: the value of the first entry whose key equals key.
+  const std::string* find_key(std::string_view key, bool nocase) const;
+  // Key of the k-th entry (k <= 0: the first) whose value equals value, comparing only
+  // the first n characters when n > 0; null when none.
+  const std::string* find_by_value(std::string_view value, bool nocase, int32_t n, int32_t k) const;
+  // Trims characters of set (empty: tab and space) from every value: mode 0 both ends,
+  // 1 start, 2 end.
+  void trim_values(std::string_view set, int mode);
+
+  // Console reports.
+  void print_statistics() const;
+  void dump(int32_t limit, bool html, bool brief) const;
+  void print_info(int32_t limit) const;
+
+  // Resizing: +1 grow, -1 shrink, 0 keep.
+  int load_check() const;
+  void rehash(int direction, int32_t requested = 0);
+
+ private:
+  int32_t new_node(std::string_view key, std::string_view value, uint32_t hash);
+  void release_node(int32_t index);
+  void link_node(std::vector<int32_t>& buckets, int32_t index);
+  int set_entry(std::string_view key, std::string_view value, bool check_load);
+
+  std::vector<int32_t> bucket_array_;  // head node index per bucket, -1 when empty
+  std::deque<HashNode> nodes_;         // stable addresses; freed slots are reused
+  std::vector<int32_t> free_nodes_;
+  int32_t used_buckets_ = 0;
+  int32_t entry_count_ = 0;
+  int32_t max_depth_ = 0;
+  int32_t grow_step_ = kGrowStep;
+  double load_limit_ = kLoadLimit;
+  bool ignore_case_ = true;  // remove compares keys ignoring ASCII case
+  bool is_binary_ = false;   // values are opaque: value listings refuse
+};
