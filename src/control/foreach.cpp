@@ -1,4 +1,6 @@
-// foreach varlist list ?varlist list ...? body
+// foreach varlist list ?varlist list ...? body, and the same loop over an array's elements.
+#include "control/foreach.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -6,6 +8,7 @@
 #include "console/console.h"
 #include "control/commands.h"
 #include "control/loop_body.h"
+#include "data/arrays.h"
 #include "data/list.h"
 
 namespace {
@@ -52,6 +55,18 @@ QUARN_HANDLER(quarnCommandForeach) {
   for (size_t round = 0; round < rounds; ++round) {
     for (auto& pair : pairs)
       if (!assign_pair(interp, *pair)) return RC_ERROR;
+    ReturnCode out;
+    if (body_ends_loop(quarnEval(interp, body), out)) return out;
+  }
+  return RC_OK;
+}
+
+ReturnCode quarnForeachArray(Interp* interp, const Var* array, std::string_view key_var, std::string_view value_var,
+                             std::string_view body) {
+  QUARN_MARK();
+  for (const auto& [key, value] : quarnArrayElements(array)) {
+    if (set_var(interp, key_var, key) != 0) return RC_ERROR;
+    if (!value_var.empty() && set_var(interp, value_var, value) != 0) return RC_ERROR;
     ReturnCode out;
     if (body_ends_loop(quarnEval(interp, body), out)) return out;
   }
