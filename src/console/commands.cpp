@@ -1,9 +1,17 @@
 // Registration table of this folder's commands.
+#include "console/output_commands.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
 namespace {
 const CommandSpec kCommands[] = {
+    {"clreol", quarnCommandClrEol},
+    {"echo", quarnCommandEcho},
+    {"flush", quarnCommandFlush},
+    {"format", quarnCommandFormat},
+    {"newline", quarnCommandNewline},
+    {"printf", quarnCommandPrintf},
+    {"puts", quarnCommandPuts},
     {nullptr, nullptr},
 };
 }  // namespace

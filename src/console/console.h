@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@
 // ---------------------------------------------------------------- back end selection
 enum class ConsoleBackend { Auto, Terminal, Headless, Plain };
 // Chooses the back end before first use (Auto: terminal when stdout is a tty, else plain).
-// Headless starts with a columns x rows model and reads keys from ConsoleFeedKeys.
+// Headless starts with a columns x rows model and reads keys from ConsoleFeedKeys. The
+// terminal writes ordinary lines until the first call that addresses the screen (GotoXY,
+// ClearScreen, cursor, scrolling, read-back...) or reads keys, then goes full-screen.
 void ConsoleSelectBackend(ConsoleBackend backend, int columns = 80, int rows = 30);
 ConsoleBackend ConsoleActiveBackend();
 // Restores the terminal (main screen, cursor, colours, cooked mode); safe to call twice.
@@ -20,13 +23,19 @@ void ConsoleRestore();
 
 // Test hooks: keys for the headless back end, and the raw byte stream written so far
 // (every byte that went through SafeWriteFile / ClearToEol, for byte-exact script tests).
+// Fed keys are key codes as ReadKey gives them ("\xE0\x51" is PgDn, "\x1b" ESC); they
+// arrive one key press at a time, each when the program looks for a key and finds none
+// waiting, so discarding waiting keys never drops keys a test fed for later prompts.
+// Once the fed keys are used up, waits for a key end and ReadKey gives 27 (ESC).
 void ConsoleFeedKeys(std::string_view keys);
+// Returns and clears the bytes written since the last call (at most the last few MiB).
 std::string ConsoleTakeOutput();
 
 // ---------------------------------------------------------------- screen model read-back
 struct ScreenCell {
   unsigned char ch = ' ';
   uint16_t attr = 7;
+  bool operator==(const ScreenCell&) const = default;
 };
 int ScreenColumns();  // buffer size
 int ScreenRows();
@@ -39,6 +48,7 @@ int CursorSize();
 // ---------------------------------------------------------------- operations
 bool ConsoleOpen(bool force = false);
 void ConsoleClose();
+bool ConsoleIsOpen();
 bool SafeWriteFile(std::string_view text);
 int ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void SetTextAttribute(int attribute);
@@ -79,14 +89,24 @@ int ConsoleWindowMove(int x, int y, int width, int height);
 
 // ---------------------------------------------------------------- keyboard
 bool KeyWaiting();
-int ReadKey();  // blocks; extended keys give 0 or 224 first, then their scan code
+int ReadKey();  // blocks; extended keys give 0 or 224 first, then their scan code; 27 once input has ended
 int WaitKeyPrompt(std::string_view prompt);
+// Drops every key already waiting.
+void DiscardWaitingKeys();
+// Waits until a key is waiting, checking every poll_ms; false when no key can come any
+// more (headless keys used up, standard input closed). Use it for every blocking key wait.
+bool WaitForKey(int poll_ms);
 
 // ---------------------------------------------------------------- colours, viewer
 int ColourFromName(std::string_view name);
 int BackColourFromName(std::string_view name);
-// Shows lines with paging; returns the last key (27 after ESC), 0 for no lines.
-int PagedView(const std::vector<std::string>& lines, int title_attribute, bool paging, bool title);
+// Shows lines with paging; returns the last key (27 after ESC), 0 for no lines (and without
+// paging). With a highlighter, every line but the title is written through it (it writes
+// the line's text; the viewer adds the line end).
+using LineHighlighter = std::function<void(std::string_view line)>;
+int PagedView(const std::vector<std::string>& lines, int title_attribute, bool paging, bool title,
+              const LineHighlighter& highlight = {});
 
 // ---------------------------------------------------------------- platform error report
+// Reports a failed console operation on standard error with the system's error number.
 void PlatformErrorReport(std::string_view message);

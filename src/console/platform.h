@@ -13,7 +13,7 @@ uint32_t PlatformTickCount();
 void PlatformSleep(int64_t ms);
 // Millisecond field of the current wall-clock time (0..999).
 int PlatformMillisecond();
-// Tests: waits advance a virtual clock instead of sleeping.
+// Tests: waits advance a virtual clock (starting at 0) instead of sleeping.
 void PlatformUseVirtualClock(bool on);
 
 // ---------------------------------------------------------------- sound

@@ -11,7 +11,7 @@ enum : uint8_t {
   C_WORD_END = 2,  // blank, tab, CR, LF, ";": end a bare word part
   C_NAME = 4,      // letters, digits, "_", ".": variable names
   C_QUOTED = 8,    // characters a backslash protects inside double quotes
-  C_WORD_SPECIAL = 16,  // characters a word part must look at: the rest are simply taken
+  C_WORD_STOP = 16,  // characters a word part must look at: the rest are simply taken
 };
 
 constexpr std::array<uint8_t, 256> make_classes() {
@@ -24,7 +24,7 @@ constexpr std::array<uint8_t, 256> make_classes() {
   t[static_cast<unsigned char>('_')] |= C_NAME;
   t[static_cast<unsigned char>('.')] |= C_NAME;
   for (unsigned char c : {' ', '"', '$', '(', ')', '[', '\\', ']', '{', '}'}) t[c] |= C_QUOTED;
-  for (unsigned char c : {' ', '\t', '\r', '\n', ';', '"', '$', '[', '\\'}) t[c] |= C_WORD_SPECIAL;
+  for (unsigned char c : {' ', '\t', '\r', '\n', ';', '"', '$', '[', '\\'}) t[c] |= C_WORD_STOP;
   return t;
 }
 constexpr std::array<uint8_t, 256> kClass = make_classes();
@@ -218,7 +218,7 @@ int scan_word_part(Parser* p) {
   while (p->remaining > 0) {
     const char* plain = p->cur;
     const char* end = p->cur + p->remaining;
-    while (plain < end && !is(*plain, C_WORD_SPECIAL)) ++plain;
+    while (plain < end && !is(*plain, C_WORD_STOP)) ++plain;
     advance(p, static_cast<int32_t>(plain - p->cur));
     if (p->remaining == 0) break;
     char c = *p->cur;

@@ -1,9 +1,16 @@
-// Placeholder launcher logic (replaced by the full command-line handling).
+// The simulation program: console and random start-up, command-line checks, then the
+// embedded script prepared and evaluated once (or printed with "/echo").
 #include "launcher/launcher.h"
 
 #include <cstddef>
+#include <vector>
 
+#include "console/console.h"
+#include "console/random.h"
 #include "interp/interp.h"
+#include "launcher/command_line.h"
+#include "launcher/help_screen.h"
+#include "launcher/prepare.h"
 
 extern const char* const quarn_script_pieces[];
 extern const std::size_t quarn_script_piece_count;
@@ -14,11 +21,40 @@ std::string EmbeddedScript() {
   return script;
 }
 
-int FennickMain(int, char**) {
+namespace {
+// Creates the interpreter, prepares the embedded script and runs or prints it.
+int run_embedded_script(int argc, char** argv, bool echo) {
   auto interp = quarnCreateInterp();
-  quarnRegisterBuiltins(interp.get());
-  quarnEval(interp.get(), EmbeddedScript());
+  quarnRegisterBuiltins(interp.get(), false);
+  std::string script = EmbeddedScript();
+  auto vector = build_argument_vector("fennick.exe", argc > 0 ? argv[0] : "", argc, argv, 1);
+  if (!prepare_script(interp.get(), script, vector, "")) return 1;
+  if (echo) {
+    SafeWriteFile(script);
+    SafeWriteFile("\n");
+  } else {
+    quarnEval(interp.get(), script);  // whatever the script ends with, the program ends with 0
+  }
   return 0;
 }
+}  // namespace
 
-int QuarnMain(int, char**) { return 0; }
+int FennickMain(int argc, char** argv) {
+  ConsoleOpen();
+  quarnSeedRandom();
+  // Standard output is already binary on this platform: "\n" is one line feed.
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  CommandLine line = check_command_line(args);
+  switch (line.action) {
+    case CommandLine::Refuse:
+      SafeWriteFile(line.message);
+      return line.exit_code;
+    case CommandLine::Help:
+      show_help_screen();
+      return 0;
+    case CommandLine::Run:
+      break;
+  }
+  return run_embedded_script(argc, argv, line.echo);
+}

@@ -9,3 +9,5 @@ int FennickMain(int argc, char** argv);
 int QuarnMain(int argc, char** argv);
 // The embedded script: pieces A + B + C joined.
 std::string EmbeddedScript();
+// The exit code of the interpreter program for the code its script ended with.
+int QuarnExitCode(int code);

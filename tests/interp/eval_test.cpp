@@ -381,6 +381,17 @@ TEST(EvalCommands, Subst) {
   });
 }
 
+// The same rules with the interpreter's own commands.
+TEST(EvalCommands, WithTheBuiltInCommands) {
+  ExpectScriptCases({
+      {"set a 1; set b $a[set a]x", "", "11x", RC_OK},
+      {"set a 1; subst {<$a [set a]>}", "", "<1 1>", RC_OK},
+      {"set s {set r 5}; eval $s; set r", "", "5", RC_OK},
+      {"::set a 2", "", "2", RC_OK},
+      {"catch {nosuch} m", "eval: Command or proc 'nosuch' was not found (autoexec is OFF) \r\n", "1", RC_OK},
+  });
+}
+
 // ---------------------------------------------------------------- debugging hooks
 TEST(EvalHooks, TraceCallStackStepAndProfile) {
   Session s;

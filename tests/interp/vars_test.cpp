@@ -336,16 +336,22 @@ TEST_F(Vars, DISABLED_ElementLinksAndElementUnset) {
   expect_steps({
       {{"upvar", "a(1)", "e"}, "", "", RC_OK},
       {{"set", "e"}, "", "v", RC_OK},
-      {{"set", "e", "w"}, "", "", RC_OK},  // the element changes, the result does not
+      {{"set", "e", "w"}, "", "v", RC_OK},  // the element changes, the result does not
       {{"set", "::a(1)"}, "", "w", RC_OK},
-      {{"set", "e", ""}, "", "", RC_OK},
+      {{"set", "e", ""}, "", "w", RC_OK},
       {{"set", "::a(1)"}, "", "{}", RC_OK},
       {{"unset", "::a(1)"}, "", "1", RC_OK},
       {{"unset", "::a(9)"}, "unset: Error unsetting array element '::a(9)' \r\n", "0", RC_ERROR},
       {{"unset", "::a(9)", "-nocomplain"}, "", "0", RC_OK},
   });
   quarnDropCallFrame(interp);
-  expect_steps({{{"set", "a(1)", "x"}, "", "x", RC_OK}, {{"unset", "a"}, "", "1", RC_OK}});
+  expect_steps({{{"set", "a(1)", "x"}, "", "x", RC_OK}, {{"upvar", "0", "a(1)", "e0"}, "", "", RC_OK},
+                {{"set", "a(1)", "y"}, "", "y", RC_OK}});
+  EXPECT_EQ(value("e0"), "x");  // its own copy at its own level
+  quarnPushCallFrame(interp, "p");
+  EXPECT_EQ(value("::e0"), "y");  // refreshed from the element when read from another level
+  quarnDropCallFrame(interp);
+  expect_steps({{{"unset", "a"}, "", "1", RC_OK}});
   EXPECT_EQ(value("a"), "<none>");
 }
 }  // namespace

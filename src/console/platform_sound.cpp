@@ -1,7 +1,4 @@
-// Placeholder time and sound services.
-#include <chrono>
-#include <thread>
-
+// The sound service: a replaceable sink (the device's, or a test recorder).
 #include "console/platform.h"
 
 namespace {
@@ -13,15 +10,6 @@ NullSound null_sound;
 SoundSink* sink = nullptr;
 }  // namespace
 
-uint32_t PlatformTickCount() {
-  using namespace std::chrono;
-  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-void PlatformSleep(int64_t ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-int PlatformMillisecond() { return 0; }
-void PlatformUseVirtualClock(bool) {}
 bool RecordingSoundSink::play(const std::string& path, bool loop) {
   played.push_back((loop ? "loop " : "play ") + path);
   return true;

@@ -1,0 +1,11 @@
+// The formatting engine of `format` and `printf`: C-style specifiers over text values.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// Formats `format` with `values` (applying the escape option first). With no values at
+// all the format text itself is the value of its first specifier. Specifiers without a
+// value are dropped; a "%" followed by the end, a blank or a tab ends the output there.
+std::string quarn_format(std::string_view format, std::span<const std::string> values);

@@ -1,0 +1,43 @@
+// The terminal device behind the console: its size, raw keyboard mode, reading and
+// writing bytes, and the restore that every way out of the process runs (normal exit,
+// ConsoleRestore, SIGINT/SIGTERM/SIGHUP and fatal signals).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tty {
+
+// What the exit paths must undo.
+enum RestoreFlag : unsigned {
+  kRestoreColours = 1,  // colours were set on ordinary lines
+  kRestoreScreen = 2,   // full-screen mode: alternate screen, cursor, autowrap
+  kRestoreTitle = 4,    // a title was pushed on the terminal's title stack
+  kRestoreRaw = 8,      // standard input is in raw mode
+};
+
+bool is_terminal(int fd);
+// Size of the terminal on standard output (or input); false when there is none.
+bool size(int& columns, int& rows);
+// Writes every byte to standard output (after flushing the C stream); false on failure.
+bool write_all(std::string_view bytes);
+
+// Standard input in raw mode: keys one at a time, no echo, Ctrl-Z and Ctrl-S as keys,
+// Ctrl-C still a signal. False when standard input is not a terminal.
+bool enter_raw_mode();
+
+// Marks what must be undone; the first call installs the exit and signal handlers.
+void need_restore(unsigned flags);
+// Undoes everything marked, now (the sequence is written only when something is marked).
+void restore();
+unsigned restore_flags();
+
+// Watches for window size changes; true once after each change.
+void watch_resize();
+bool take_resized();
+
+enum class Input { Data, Timeout, End, Interrupted };
+// Waits up to timeout_ms (-1: no limit) for standard input and appends what is there.
+Input read(std::string& out, int timeout_ms);
+
+}  // namespace tty

@@ -1,0 +1,21 @@
+// Script preparation: start-up variables, preprocessor, number literals.
+#include "launcher/prepare.h"
+
+#include "interp/startup.h"
+#include "launcher/normalise.h"
+#include "preprocess/preprocess.h"
+
+std::vector<std::string> build_argument_vector(const char* interp_name, const char* path, int argc, char** argv,
+                                               int first) {
+  std::vector<std::string> vector{interp_name, path};
+  for (int i = first; i < argc; ++i) vector.emplace_back(argv[i]);
+  return vector;
+}
+
+bool prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
+                    const char* source_name) {
+  quarnSetStartupVars(interp, vector);
+  if (quarnPreprocess(interp, script, source_name, true, true) <= 0) return false;
+  script = normalise_number_literals(script);
+  return true;
+}

@@ -1,0 +1,18 @@
+// Preparation shared by both programs: the start-up variables, the macro preprocessor
+// and the number-literal pass, run over a script before it is evaluated.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Interp;
+
+// The argument vector handed to the start-up variables: `interp_name`, `path`, then
+// argv[first..argc-1].
+std::vector<std::string> build_argument_vector(const char* interp_name, const char* path, int argc, char** argv,
+                                               int first);
+
+// Publishes `vector`, preprocesses `script` in place (diagnostics name `source_name`)
+// and rewrites its number literals. False when the preprocessor refused the script.
+bool prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
+                    const char* source_name);
