@@ -1,5 +1,6 @@
 // Commands over a series of values: any, all, min, max, mean, median, mode.
 #include <algorithm>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -41,7 +42,12 @@ QUARN_HANDLER(quarnCommandMedian) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::vector<double> values;
-  values.reserve(static_cast<size_t>(argc - 1));
+  try {
+    values.reserve(static_cast<size_t>(argc - 1));
+  } catch (const std::bad_alloc&) {
+    quarnSetResult(interp, "0");
+    return RC_ERROR;
+  }
   for (int i = 1; i < argc; ++i) values.push_back(read_float(argv[i]));
   auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);  // the lower middle
   std::nth_element(values.begin(), middle, values.end());

@@ -23,7 +23,7 @@ int fpart_precision(int asked) { return asked < 1 ? 1 : asked > 9 ? 10 : asked; 
 
 // Decimals up to the last non-zero decimal digit; 0 without a point.
 long count_decimals(std::string_view t) {
-  while (!t.empty() && is_blank(t.back())) t.remove_suffix(1);
+  while (!t.empty() && is_space_or_tab(t.back())) t.remove_suffix(1);
   size_t last_nonzero = std::string_view::npos;
   for (size_t i = t.size(); i-- > 0;) {
     if (t[i] == '.') return last_nonzero == std::string_view::npos ? 0 : static_cast<long>(last_nonzero - i);

@@ -5,7 +5,7 @@
 namespace {
 size_t skip_blanks(std::string_view t) {
   size_t i = 0;
-  while (i < t.size() && is_blank(t[i])) ++i;
+  while (i < t.size() && is_space_or_tab(t[i])) ++i;
   return i;
 }
 
@@ -21,7 +21,7 @@ struct DigitScan {
 DigitScan scan_digits(std::string_view t, size_t i) {
   DigitScan s;
   for (; i < t.size() && s.clean; ++i) {
-    if (is_digit(t[i]))
+    if (is_dec_digit(t[i]))
       ++s.digits;
     else if (t[i] == '.')
       ++s.points;
@@ -46,9 +46,9 @@ NumberKind number_kind(std::string_view t) {
     points = 1;
     ++i;
   }
-  if (i >= t.size() || !is_digit(t[i])) return NK_NONE;
+  if (i >= t.size() || !is_dec_digit(t[i])) return NK_NONE;
   ++i;
-  if (i + 1 < t.size() && is_digit(t[i + 1])) {
+  if (i + 1 < t.size() && is_dec_digit(t[i + 1])) {
     switch (t[i]) {
       case 'b': case 'o': case 'x': case 'X': case 'r': return NK_INTEGER;
       default: break;
@@ -57,7 +57,7 @@ NumberKind number_kind(std::string_view t) {
   for (; i < t.size(); ++i) {
     if (t[i] == '.') {
       if (++points == 2) return NK_INTEGER;
-    } else if (!is_digit(t[i])) {
+    } else if (!is_dec_digit(t[i])) {
       return NK_NONE;
     }
   }
@@ -68,7 +68,7 @@ bool is_decimal_number(std::string_view t) {
   size_t i = skip_blanks(t);
   if (i < t.size() && is_sign(t[i])) {
     ++i;
-    if (i >= t.size() || !(is_digit(t[i]) || t[i] == '.')) return false;
+    if (i >= t.size() || !(is_dec_digit(t[i]) || t[i] == '.')) return false;
   }
   DigitScan s = scan_digits(t, i);
   return s.clean && s.points <= 1 && s.digits > 0;
@@ -86,7 +86,7 @@ bool is_number_chars(std::string_view t) {
   for (char c : t) {
     if (c == '.') {
       if (++points > 1) return false;
-    } else if (!is_digit(c) && !is_sign(c)) {
+    } else if (!is_dec_digit(c) && !is_sign(c)) {
       return false;
     }
   }

@@ -18,7 +18,7 @@ size_t skip_space(std::string_view t, size_t i = 0) {
 
 // Skips blanks and tabs only.
 size_t skip_blanks(std::string_view t, size_t i = 0) {
-  while (i < t.size() && is_blank(t[i])) ++i;
+  while (i < t.size() && is_space_or_tab(t[i])) ++i;
   return i;
 }
 
@@ -29,7 +29,7 @@ bool starts_with_prefix(std::string_view t, size_t i, char first, char letter) {
 // Reads decimal digits from i, wrapping; returns the unsigned sum.
 uint64_t accumulate_decimal(std::string_view t, size_t i) {
   uint64_t v = 0;
-  for (; i < t.size() && is_digit(t[i]); ++i) v = v * 10 + static_cast<uint64_t>(t[i] - '0');
+  for (; i < t.size() && is_dec_digit(t[i]); ++i) v = v * 10 + static_cast<uint64_t>(t[i] - '0');
   return v;
 }
 }  // namespace
@@ -48,7 +48,7 @@ int32_t dec_to_int32(std::string_view t) {
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
   int64_t v = 0;
   constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-  for (; i < t.size() && is_digit(t[i]) && v <= kLimit; ++i) v = v * 10 + (t[i] - '0');
+  for (; i < t.size() && is_dec_digit(t[i]) && v <= kLimit; ++i) v = v * 10 + (t[i] - '0');
   if (negative) v = -v;
   if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -62,7 +62,7 @@ int64_t hex_to_int64(std::string_view t) {
   while (end < t.size() && is_hex_digit(t[end])) ++end;
   if (end == i || end - i > 16) return 0;
   uint64_t v = 0;
-  for (; i < end; ++i) v = (v << 4) | static_cast<uint64_t>(hex_value(t[i]));
+  for (; i < end; ++i) v = (v << 4) | static_cast<uint64_t>(hex_digit_value(t[i]));
   return static_cast<int64_t>(v);
 }
 
@@ -115,7 +115,7 @@ bool has_radix_prefix(std::string_view t) {
 
 namespace {
 size_t skip_digits(std::string_view t, size_t i) {
-  while (i < t.size() && is_digit(t[i])) ++i;
+  while (i < t.size() && is_dec_digit(t[i])) ++i;
   return i;
 }
 
@@ -124,7 +124,7 @@ size_t exponent_end(std::string_view t, size_t i) {
   if (i >= t.size() || (t[i] | 0x20) != 'e') return i;
   size_t j = i + 1;
   if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-  return j < t.size() && is_digit(t[j]) ? skip_digits(t, j) : i;
+  return j < t.size() && is_dec_digit(t[j]) ? skip_digits(t, j) : i;
 }
 }  // namespace
 

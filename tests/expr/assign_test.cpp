@@ -116,6 +116,17 @@ TEST_F(AssignCommands, CompoundDivisionByZeroAndTrap) {
   EXPECT_EQ(Value("m"), "-9223372036854775808");
 }
 
+TEST_F(AssignCommands, AssignmentsReachTheTargetOfALink) {
+  Set("x", "5");
+  quarnPushCallFrame(interp_.get(), "p");
+  ASSERT_EQ(Call({"upvar", "x"}).code, RC_OK);
+  EXPECT_EQ(Call({"+=", "x", "2"}).result, "7");
+  EXPECT_EQ(Call({"incr", "x"}).result, "8");
+  EXPECT_EQ(Call({"+++", "x"}).result, "9");
+  quarnDropCallFrame(interp_.get());
+  EXPECT_EQ(Value("x"), "9");
+}
+
 TEST_F(AssignCommands, CompoundUnderAnUnexpectedName) {
   Set("x", "5");
   CallOutcome got = CallAs("+=", {"%=", "x", "2"});
