@@ -98,7 +98,7 @@ struct Emitter {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
-// Main reader, step f: a braced element. Returns the index after the closing brace and
+// Main reader: a braced element. Returns the index after the closing brace and
 // the one character that follows it.
 size_t read_braced(std::string_view s, size_t open, ElementText& e, Emitter& out) {
   long depth = 1;
@@ -114,7 +114,7 @@ size_t read_braced(std::string_view s, size_t open, ElementText& e, Emitter& out
   return j + 2;
 }
 
-// Main reader, step g: a bare word up to a blank (a backslash carries the next character).
+// Main reader: a bare word up to a blank (a backslash carries the next character).
 // Returns the index after the one separator.
 size_t read_bare_word(std::string_view s, size_t i, ElementText& e, Emitter& out) {
   size_t j = i;

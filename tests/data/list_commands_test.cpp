@@ -1,4 +1,5 @@
 // List commands called with prepared words: results, codes and exact error reports.
+#include "data/arrays.h"
 #include "data/list_fixture.h"
 
 namespace {
@@ -234,5 +235,34 @@ TEST_F(ListCommands, TooFewArgumentsStop) {
   }
   EXPECT_EQ(Call({"lrange", "a", "0"}).code, RC_STOP);
   EXPECT_EQ(Call({"lreplace", "a", "0"}).code, RC_STOP);
+}
+}  // namespace
+
+namespace {
+TEST_F(ListCommands, LappendThroughALinkUpdatesTheTarget) {
+  Set("g", "a");
+  quarnPushCallFrame(interp(), "p");
+  ASSERT_EQ(Call({"upvar", "g"}).code, RC_OK);
+  Expect({{{"lappend", "g", "b"}, "a b"}});
+  quarnDropCallFrame(interp());
+  EXPECT_EQ(Get("g"), "a b");
+}
+}  // namespace
+
+namespace {
+// Needs the array layer (still a placeholder on this branch).
+TEST_F(ListCommands, DISABLED_SplitIntoAnArray) {
+  Expect({
+      {{"split", "a,,b", ",", "-array", "f"}, "3"},
+      {{"split", "xy", "-array", "c"}, "2"},
+      {{"split", "", ",", "-array", "e"}, "1"},
+  });
+  Var* f = quarnGetVar(interp(), "f");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(quarnArrayGet(interp(), f, "0").value_or("?"), "a");
+  EXPECT_EQ(quarnArrayGet(interp(), f, "1").value_or("?"), "");
+  EXPECT_EQ(quarnArrayGet(interp(), f, "2").value_or("?"), "b");
+  EXPECT_EQ(quarnArrayGet(interp(), quarnGetVar(interp(), "c"), "1").value_or("?"), "y");
+  EXPECT_EQ(quarnArrayGet(interp(), quarnGetVar(interp(), "e"), "0").value_or("?"), "");
 }
 }  // namespace
