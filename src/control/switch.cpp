@@ -57,47 +57,38 @@ ReturnCode run_body(Interp* interp, const SwitchCall& call, std::string_view bod
 }
 
 // The pattern a pair is compared with: "$name" reads a variable, -eval evaluates it.
-ReturnCode resolve_pattern(Interp* interp, const SwitchCall& call, std::string& pattern) {
+// `storage` keeps an evaluated pattern.
+ReturnCode resolve_pattern(Interp* interp, const SwitchCall& call, std::string_view& pattern, std::string& storage) {
   if (call.options.glob) return RC_OK;
-  if (pattern.size() > 1 && pattern[0] == '$') {
-    if (Var* var = quarnGetVar(interp, std::string_view(pattern).substr(1))) pattern = var->value;
-  }
+  if (pattern.size() > 1 && pattern[0] == '$')
+    if (Var* var = quarnGetVar(interp, pattern.substr(1))) pattern = var->value;
   if (!call.options.eval) return RC_OK;
-  std::string value;
-  ReturnCode code = eval_expression(interp, pattern, value);
-  if (code == RC_ERROR) return code;
-  pattern = std::move(value);
+  if (eval_expression(interp, pattern, storage) == RC_ERROR) return RC_ERROR;
+  pattern = storage;
   return RC_OK;
 }
 
 ReturnCode run_pairs(Interp* interp, const SwitchCall& call) {
   const size_t count = call.pairs.size();
   bool fall_through = false;  // glob mode: a matched "-" body makes every later pair match
-  std::string replaced;       // exact mode: a matched "-" body hands the value to the next pair
-  bool use_replaced = false;
+  bool handed_on = false;     // exact mode: a matched "-" body hands the value to the next pair
+  std::string storage;
   for (size_t i = 0; i < count; i += 2) {
-    const bool handed_on = use_replaced;
-    std::string pattern(handed_on ? std::string_view(replaced) : call.pairs[i]);
-    use_replaced = false;
-    std::string_view body = call.pairs[i + 1];
+    std::string_view pattern = handed_on ? call.value : call.pairs[i];
+    const std::string_view body = call.pairs[i + 1];
     if (ascii_iequals(pattern, "default")) {
-      if (i + 2 != count) {
-        quarnError(interp, "switch: default statement must appear last\n");
-        return RC_ERROR;
-      }
-      return run_body(interp, call, body);
+      if (i + 2 == count) return run_body(interp, call, body);
+      quarnError(interp, "switch: default statement must appear last\n");
+      return RC_ERROR;
     }
     if (fall_through) {
       if (body != "-") return run_body(interp, call, body);
       continue;
     }
-    if (!handed_on)
-      if (ReturnCode code = resolve_pattern(interp, call, pattern); code != RC_OK) return code;
+    if (!handed_on && resolve_pattern(interp, call, pattern, storage) != RC_OK) return RC_ERROR;
+    handed_on = false;
     if (!call.options.glob && body == "-") {
-      if (pattern == call.value) {
-        replaced.assign(call.value);
-        use_replaced = true;
-      }
+      handed_on = pattern == call.value;
       continue;
     }
     if (!pattern_matches(call, pattern)) continue;

@@ -46,7 +46,7 @@ TEST(Proc, FramesAreLocal) {
 
 TEST(Proc, DefinitionErrors) {
   ExpectScriptCases({
-      {"proc set {} {}", "proc: 'set' is already defined \r\n", "", RC_ERROR},
+      {"proc puts {} {}", "proc: 'puts' is already defined \r\n", "", RC_ERROR},
       {"proc p {} {}; proc p {a} {}", "proc: 'p' is already defined \r\n", "", RC_ERROR},
       {"proc p {{a b c}} {}", "proc: Invalid argument 'p' \r\n", "", RC_ERROR},
       {"proc p {{a b c}} {}; is_command p", "proc: Invalid argument 'p' \r\n", "", RC_ERROR},
