@@ -1,13 +1,38 @@
-// Registration table of this folder's commands.
+// Registration table of the procedure, flow-control and termination commands.
+#include "control/commands.h"
+
 #include "interp/builtins.h"
-#include "interp/interp.h"
 
 namespace {
 const CommandSpec kCommands[] = {
-    {nullptr, nullptr},
+    {"proc", quarnCommandProc},
+    {"sub", quarnCommandSub},
+    {"return", quarnCommandReturn},
+    {"level", quarnCommandLevel},
+    {"if", quarnCommandIf},
+    {"while", quarnCommandWhile},
+    {"do", quarnCommandDo},
+    {"for", quarnCommandFor},
+    {"loop", quarnCommandLoop},
+    {"floop", quarnCommandFloop},
+    {"foreach", quarnCommandForeach},
+    {"switch", quarnCommandSwitch},
+    {"break", quarnCommandBreak},
+    {"continue", quarnCommandBreak},
+    {"die", quarnCommandDie},
+    {"stop", quarnCommandStop},
+    {"halt", quarnCommandHalt},
+    {"resume", quarnCommandHalt},
+    {"call", quarnCommandCall},
+    {"gosub", quarnCommandGosub},
+    {"goto", quarnCommandGoto},
+    {"goto_block", quarnCommandGotoBlock},
+    {"sleep", quarnCommandSleep},
+    {".", quarnCommandDot},
 };
 }  // namespace
 
-void quarnRegisterControlCommands(Interp* interp) { quarnRegisterTable(interp, std::span(kCommands, std::size(kCommands) - 1)); }
+void quarnRegisterControlCommands(Interp* interp) { quarnRegisterTable(interp, kCommands); }
 
-void quarnRegisterExitCommand(Interp* interp) { (void)interp; }
+// `exit` is registered last, and only when the caller does not omit it.
+void quarnRegisterExitCommand(Interp* interp) { quarnRegisterCommand(interp, "exit", quarnCommandExit); }

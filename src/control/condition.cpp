@@ -1,0 +1,85 @@
+// Condition evaluation and the truth rules of if, while, do and for.
+#include "control/condition.h"
+
+#include "expr/numbers.h"
+#include "interp/options.h"
+
+ExpressionEvaluator quarn_expression_evaluator = nullptr;
+
+namespace {
+bool is_edge_space(char c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }
+
+// An if condition in expression mode: no surrounding blanks or line ends, no CR LF pairs.
+std::string tidy_if_expression(std::string_view text) {
+  while (!text.empty() && is_edge_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_edge_space(text.back())) text.remove_suffix(1);
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+      ++i;
+    else
+      out += text[i];
+  }
+  return out;
+}
+
+// while in script mode: false only for "" or a text made of "0", "+", "-" and ".".
+bool while_text_truth(std::string_view value) {
+  for (char c : value)
+    if (c != '0' && c != '+' && c != '-' && c != '.') return true;
+  return false;
+}
+
+ReturnCode expression_condition(Interp* interp, std::string_view text, TruthRule rule, std::string& value) {
+  if (rule != TruthRule::If) return eval_expression(interp, text, value);
+  ReturnCode code = quarnEval(interp, tidy_if_expression(text), true);
+  if (code != RC_OK) return code;
+  std::string substituted = std::move(interp->result);
+  interp->result.clear();
+  return substituted.empty() ? RC_OK : eval_expression(interp, substituted, value);
+}
+}  // namespace
+
+bool truth_of(std::string_view value, TruthRule rule, bool expression) {
+  switch (rule) {
+    case TruthRule::If:
+    case TruthRule::Elseif:
+      return read_float(value) != 0.0;
+    case TruthRule::While:
+      return expression ? dec_to_int32(value) != 0 : while_text_truth(value);
+    case TruthRule::Count:
+      return dec_to_int32(value) != 0;
+  }
+  return false;
+}
+
+ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& value) {
+  value.clear();
+  if (!quarn_expression_evaluator) {
+    quarnError(interp, "expr: Expression evaluator not available for '%.*s'\r\n", static_cast<int>(text.size()),
+               text.data());
+    return RC_ERROR;
+  }
+  std::optional<std::string> out;
+  ReturnCode code = quarn_expression_evaluator(interp, text, out);
+  if (out) value = std::move(*out);
+  return code;
+}
+
+ReturnCode eval_condition(Interp* interp, std::string_view text, TruthRule rule, bool& truth) {
+  if (!quarn_options.expression_mode) {
+    ReturnCode code = quarnEval(interp, text);
+    truth = truth_of(interp->result, rule, false);
+    return code;
+  }
+  std::string value;
+  ReturnCode code = expression_condition(interp, text, rule, value);
+  if (code == RC_ERROR && rule == TruthRule::While) {
+    truth = false;
+    return RC_OK;
+  }
+  truth = truth_of(value, rule, true);
+  if (!value.empty()) quarnSetResult(interp, std::move(value));
+  return code;
+}

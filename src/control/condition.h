@@ -1,0 +1,33 @@
+// Conditions of the flow-control commands: a script whose result is tested (the start-up
+// mode) or, with the expression option on, an expression. Each command has its own truth rule.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "interp/interp.h"
+
+enum class TruthRule {
+  If,      // if: the leading floating-point number is not 0
+  Elseif,  // elseif: as If; an expression goes to the evaluator as written
+  While,   // while: scripts are false only for "" or a text of "0", "+", "-", "."
+  Count,   // do, for: the leading decimal integer is not 0
+};
+
+// Evaluates a condition in the current frame and sets `truth` by the rule. Returns the
+// evaluation's code (the callers decide which codes end them); the result holds the
+// condition's value. An expression error under While ends the loop: RC_OK, false.
+ReturnCode eval_condition(Interp* interp, std::string_view text, TruthRule rule, bool& truth);
+
+// Evaluates an expression (switch -eval, expression-mode conditions); value receives the
+// value, or stays empty when the evaluator produced none.
+ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& value);
+
+// The expression evaluator's entry (expr_evaluate), installed by the expression layer;
+// while it is null every expression is refused with RC_ERROR.
+using ExpressionEvaluator = ReturnCode (*)(Interp* interp, std::string_view text, std::optional<std::string>& value);
+extern ExpressionEvaluator quarn_expression_evaluator;
+
+// The truth rules on a value, shared with tests.
+bool truth_of(std::string_view value, TruthRule rule, bool expression);

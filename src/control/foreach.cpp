@@ -1,0 +1,74 @@
+// foreach varlist list ?varlist list ...? body, and the same loop over an array's elements.
+#include "control/foreach.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "console/console.h"
+#include "control/commands.h"
+#include "control/loop_body.h"
+#include "data/arrays.h"
+#include "data/list.h"
+
+namespace {
+// One varlist/list pair, read once before the loop.
+struct ForeachPair {
+  ListItems vars;
+  ListItems values;
+  size_t next = 0;
+};
+
+// Gives each variable of the pair its next value (empty once the list is used up).
+bool assign_pair(Interp* interp, ForeachPair& pair) {
+  for (std::string_view var : pair.vars) {
+    std::string_view value = pair.next < pair.values.size() ? pair.values[pair.next] : std::string_view();
+    ++pair.next;
+    if (set_var(interp, var, value) != 0) return false;
+  }
+  return true;
+}
+}  // namespace
+
+QUARN_HANDLER(quarnCommandForeach) {
+  QUARN_MARK();
+  if (argc < 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  if (argv[argc - 1] == "-tail") --argc;  // accepted and ignored
+  const int pair_words = argc - 2;
+  if (pair_words < 2 || pair_words % 2 != 0) {
+    ConsolePrintf("%s requires matching pairs of lvalue and rvalue (%i found)\r\n", argv[0].c_str(), pair_words);
+    return RC_ERROR;
+  }
+  std::vector<std::unique_ptr<ForeachPair>> pairs;
+  size_t longest_vars = 0, longest_list = 0;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    auto pair = std::make_unique<ForeachPair>();
+    read_list_depth(argv[i], pair->vars);
+    read_list_depth(argv[i + 1], pair->values);
+    longest_vars = std::max(longest_vars, pair->vars.size());
+    longest_list = std::max(longest_list, pair->values.size());
+    pairs.push_back(std::move(pair));
+  }
+  if (longest_vars == 0) return RC_OK;  // no variable to give anything to
+  const size_t rounds = (longest_list + longest_vars - 1) / longest_vars;
+  const std::string& body = argv[argc - 1];
+  for (size_t round = 0; round < rounds; ++round) {
+    for (auto& pair : pairs)
+      if (!assign_pair(interp, *pair)) return RC_ERROR;
+    ReturnCode out;
+    if (body_ends_loop(quarnEval(interp, body), out)) return out;
+  }
+  return RC_OK;
+}
+
+ReturnCode quarnForeachArray(Interp* interp, const Var* array, std::string_view key_var, std::string_view value_var,
+                             std::string_view body) {
+  QUARN_MARK();
+  for (const auto& [key, value] : quarnArrayElements(array)) {
+    if (set_var(interp, key_var, key) != 0) return RC_ERROR;
+    if (!value_var.empty() && set_var(interp, value_var, value) != 0) return RC_ERROR;
+    ReturnCode out;
+    if (body_ends_loop(quarnEval(interp, body), out)) return out;
+  }
+  return RC_OK;
+}

@@ -1,0 +1,165 @@
+// proc and sub define procedures; the call handler runs them in a frame of their own.
+#include "control/proc.h"
+
+#include "control/commands.h"
+#include "data/list.h"
+
+namespace {
+// Pushes a procedure frame and drops it on every way out (errors, die, exceptions).
+class FrameScope {
+ public:
+  FrameScope(Interp* interp, std::string_view proc_name)
+      : interp_(interp), frame_(quarnPushCallFrame(interp, proc_name)) {}
+  ~FrameScope() {
+    interp_->frame = frame_;  // in case a body left another frame current
+    quarnDropCallFrame(interp_);
+  }
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+ private:
+  Interp* interp_;
+  CallFrame* frame_;
+};
+
+// Removes one pair of enclosing double quotes from a text longer than one character.
+std::string_view unquote(std::string_view text) {
+  if (text.size() > 1 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+
+// A default other than empty, "{}" or "" has its commands substituted now, once.
+std::string compute_default(Interp* interp, std::string_view text) {
+  text = unquote(text);
+  if (text.empty() || text == "{}" || text == "\"\"") return {};
+  CommandEntry* subst = quarnGetCommand(interp, "subst");
+  if (!subst) return std::string(text);
+  std::string words[3] = {"subst", "-novariables", std::string(text)};
+  quarnCallHandler(interp, *subst, 3, words);
+  return std::move(interp->result);
+}
+
+// One element of an argument list: a name, or a name and its default.
+bool parse_param(Interp* interp, std::string_view name, std::string_view element, ProcParam& param) {
+  while (!element.empty() && (element.back() == ' ' || element.back() == '\t')) element.remove_suffix(1);
+  ListItems parts;
+  read_list(element, parts);
+  if (parts.size() > 2) {
+    quarnError(interp, "%s: Invalid argument '%.*s'\r\n", "proc", static_cast<int>(name.size()), name.data());
+    return false;
+  }
+  param.parts = static_cast<int>(parts.size());
+  if (parts.size() >= 1) param.name = unquote(parts[0]);
+  if (parts.size() == 2) param.default_value = compute_default(interp, parts[1]);
+  return true;
+}
+
+// The words of a last "args" parameter, as a list; words with a blank or tab are braced.
+std::string join_rest(int first, int argc, const std::string* argv) {
+  std::string out;
+  for (int i = first; i < argc; ++i) {
+    if (i > first) out += ' ';
+    const std::string& word = argv[i];
+    if (word.empty())
+      out += "{}";  // keeps an empty word as an element
+    else if (word.find_first_of(" \t") != std::string::npos)
+      out.append("{").append(word).append("}");
+    else
+      out += word;
+  }
+  return out;
+}
+
+// Binds the call's words to the parameters in the current (new) frame; reports failures.
+bool bind_params(Interp* interp, const ProcDef& def, int argc, std::string* argv) {
+  const int count = static_cast<int>(def.params.size());
+  int k = 1;  // the word the next bound parameter takes
+  for (int i = 0; i < count; ++i) {
+    const ProcParam& param = def.params[i];
+    if (param.name.empty()) continue;
+    const bool last = i == count - 1;
+    std::string_view value = param.default_value;
+    std::string joined;
+    if (k < argc) {
+      if (last && argc - k > 1 && param.name == "args") {
+        joined = join_rest(k, argc, argv);
+        value = joined;
+      } else {
+        value = argv[k];
+      }
+    }
+    ++k;
+    if (set_var(interp, param.name, value) != 0) {
+      quarnError(interp, "proc '%s' Failed to set variable '%s'\r\n", argv[0].c_str(), param.name.c_str());
+      quarnError(interp, "proc: Exception calling '%s'\r\n", argv[0].c_str());
+      interp->result.clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, std::string* argv) {
+  std::shared_ptr<ProcDef> keep = def.shared_from_this();  // the body outlives a rename or undef
+  FrameScope scope(interp, argv[0]);
+  if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
+  return quarnEval(interp, keep->body);
+}
+}  // namespace
+
+std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name, std::string_view arg_text,
+                                          std::string_view body) {
+  auto def = std::make_shared<ProcDef>();
+  def->arg_text.assign(arg_text);
+  def->body.assign(body);
+  ListItems elements;
+  read_list(def->arg_text, elements);
+  def->params.resize(elements.size());
+  for (size_t i = 0; i < elements.size(); ++i)
+    if (!parse_param(interp, name, elements[i], def->params[i])) return nullptr;
+  return def;
+}
+
+ReturnCode quarnCommandCallProc(Interp* interp, int argc, std::string* argv, void* private_data) {
+  QUARN_MARK();
+  auto* def = static_cast<ProcDef*>(private_data);
+  if (!def) {
+    quarnError(interp, "proc: NULL pointer in pd\r\n");
+    return RC_ERROR;
+  }
+  const int32_t level = interp->frame->level;
+  if (level >= kMaxProcLevel) {
+    quarnError(interp, "Stack overflow in proc '%s' at level %li (check recursion)\r\n", argv[0].c_str(),
+               static_cast<long>(level));
+    return RC_ERROR;
+  }
+  try {
+    return run_proc(interp, *def, argc, argv);
+  } catch (...) {
+    quarnCrashReport("proc", "Unhandled exception");
+    return RC_ERROR;
+  }
+}
+
+QUARN_HANDLER(quarnCommandProc) {
+  QUARN_MARK();
+  if (argc < 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  std::shared_ptr<ProcDef> def = quarnMakeProcDef(interp, argv[1], argv[2], argv[3]);
+  if (!def) return RC_ERROR;
+  if (quarnRegisterCommand(interp, argv[1], quarnCommandCallProc, std::move(def), 1) != 0) {
+    quarnError(interp, "%s: '%s' is already defined\r\n", "proc", argv[1].c_str());
+    return RC_ERROR;
+  }
+  return quarnSetResult(interp, "");
+}
+
+QUARN_HANDLER(quarnCommandSub) {
+  QUARN_MARK();
+  if (argc < 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  if (argv[1].empty()) {
+    quarnError(interp, "sub: Name may not be empty\r\n");
+    return RC_ERROR;
+  }
+  std::string words[4] = {"sub", argv[1], "", argv[2]};
+  return quarnCommandProc(interp, 4, words, private_data) == RC_OK ? RC_OK : RC_ERROR;
+}

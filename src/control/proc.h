@@ -1,0 +1,32 @@
+// Script procedures: the definition kept as a registry entry's private data, and the
+// handler every procedure runs through.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interp/interp.h"
+
+// Deepest frame level a procedure may be called from.
+constexpr int32_t kMaxProcLevel = 1000;
+
+struct ProcParam {
+  int parts = 0;  // 1: bare name, 2: name and default, 0: empty element
+  std::string name;
+  std::string default_value;  // computed once, when the procedure is defined
+};
+
+// Shared by a procedure's entry and its aliases; a running call keeps it alive.
+struct ProcDef : std::enable_shared_from_this<ProcDef> {
+  std::string arg_text;
+  std::string body;
+  std::vector<ProcParam> params;
+};
+
+// Parses an argument list into a definition; reports a bad element and returns null.
+std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name, std::string_view arg_text,
+                                          std::string_view body);
+// Runs a procedure: pushes a frame, binds the words, evaluates the body, drops the frame.
+ReturnCode quarnCommandCallProc(Interp* interp, int argc, std::string* argv, void* private_data);

@@ -1,0 +1,140 @@
+// proc, sub, the procedure call (binding, frames, the level limit), return and level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/script_harness.h"
+#include "console/console.h"
+#include "control/proc.h"
+#include "control_fixture.h"
+#include "interp/interp.h"
+
+namespace {
+TEST(Proc, Binding) {
+  ExpectScriptCases({
+      {"proc p {a {b 5}} {return <$a|$b>}; p 1", "", "<1|5>", RC_OK},
+      {"proc p {a {b 5}} {return <$a|$b>}; p 1 2", "", "<1|2>", RC_OK},
+      {"proc p {a b} {return <$a|$b>}; p", "", "<|>", RC_OK},
+      {"proc p {a b} {return <$a|$b>}; p 1 2 3", "", "<1|2>", RC_OK},
+      {"proc p {a {b {}}} {return <$a|$b>}; p 1", "", "<1|>", RC_OK},
+      {"proc p {{a \"\"}} {return <$a>}; p", "", "<>", RC_OK},
+      {"proc p {\"a\"} {return <$a>}; p 1", "", "<1>", RC_OK},
+      {"proc p {{a {[+ 1 2]}}} {return $a}; p", "", "3", RC_OK},
+      {"set v 9; proc p {{a $v}} {return $a}; p", "", "$v", RC_OK},
+      {"proc p {args} {return $args}; p {x y} z", "", "{x y} z", RC_OK},
+      {"proc p {args} {return $args}; p {x y}", "", "x y", RC_OK},
+      {"proc p {args} {return $args}; p", "", "", RC_OK},
+      {"proc p {args} {return $args}; p a {} b", "", "a {} b", RC_OK},
+      {"proc p {a args} {return <$a|$args>}; p 1 2 3", "", "<1|2 3>", RC_OK},
+      {"proc p {a rest} {return <$a|$rest>}; p 1 2 3", "", "<1|2>", RC_OK},
+      {"proc p {{} a} {return <$a>}; p 1 2", "", "<1>", RC_OK},
+      // Words beyond the fourth are ignored.
+      {"proc p {} {return 1} extra; p", "", "1", RC_OK},
+  });
+}
+
+TEST(Proc, FramesAreLocal) {
+  ExpectScriptCases({
+      {"set a 1; proc p {} {set a 2}; p; set a", "", "1", RC_OK},
+      {"proc p {a} {return [level]}; p 1", "", "1", RC_OK},
+      {"proc p {} {level}; proc q {} {p}; q", "", "2", RC_OK},
+      {"level", "", "0", RC_OK},
+      // A default computed at definition time, not at each call.
+      {"set n 0; proc p {{a {[incr n]}}} {return $a}; p; p; set n", "", "1", RC_OK},
+  });
+}
+
+TEST(Proc, DefinitionErrors) {
+  ExpectScriptCases({
+      {"proc puts {} {}", "proc: 'puts' is already defined \r\n", "", RC_ERROR},
+      {"proc p {} {}; proc p {a} {}", "proc: 'p' is already defined \r\n", "", RC_ERROR},
+      {"proc p {{a b c}} {}", "proc: Invalid argument 'p' \r\n", "", RC_ERROR},
+      {"proc p {{a b c}} {}; is_command p", "proc: Invalid argument 'p' \r\n", "", RC_ERROR},
+      {"sub {} {}", "sub: Name may not be empty \r\n", "", RC_ERROR},
+      {"sub s {return 7}; s", "", "7", RC_OK},
+      {"sub s {}; sub s {}", "proc: 's' is already defined \r\n", "", RC_ERROR},
+  });
+  ExpectArgErrors({"proc p {}", "proc", "sub s", "return 1 2 3 4"});
+}
+
+TEST(Return, CodesAndValues) {
+  ExpectScriptCases({
+      {"proc p {} {return -code error oops}; p", "", "oops", RC_ERROR},
+      {"proc p {} {return -CODE Error}; p", "", "", RC_ERROR},
+      {"proc p {} {return x -code break}; p", "", "x", RC_BREAK},
+      {"proc p {} {return x -code}; p", "", "x", RC_OK},
+      {"proc p {} {return -code 7 L}; p", "", "L", RC_GOTO},
+      {"proc p {} {return -code ok v; return never}; p", "", "never", RC_OK},
+      {"proc p {} {return; set x 1}; p", "", "", RC_OK},
+      {"proc p {} {return -code}; p", "", "-code", RC_OK},
+      // return -code 3 acts as break in the caller's loop.
+      {"proc p {} {return -code 3}; set n 0; while 1 {incr n; p}; set n", "", "1", RC_OK},
+      // At the top level return ends the script.
+      {"return 5; set x 1", "", "5", RC_OK},
+  });
+}
+
+TEST(Proc, CodesFromTheBodyReachTheCaller) {
+  ExpectScriptCases({
+      {"proc p {} {break}; set n 0; while 1 {incr n; p; incr n}; set n", "", "1", RC_OK},
+      {"proc p {} {continue}; set n 0; loop 3 {incr n; p; incr n 100}; set n", "", "3", RC_OK},
+      {"proc p {} {foreach a {1 2 3} {if {== $a 2} {return $a}}; return none}; p", "", "2", RC_OK},
+      {"proc p {} {while 1 {return in}}; p", "", "in", RC_OK},
+      {"proc p {} {stop}; set n 0; while 1 {incr n; p}; set n 99", "", "", RC_STOP},
+  });
+}
+
+// An alias shares the definition: removing the original leaves it running.
+TEST(Proc, AliasSharesTheDefinition) {
+  ExpectScriptCases({
+      {"proc p {} {rename p {}; return done}; alias q p; q", "", "done", RC_OK},
+      {"proc p {} {rename p {}; return done}; alias q p; q; is_command p", "", "0", RC_OK},
+  });
+}
+
+TEST(Proc, RecursionUpToTheLevelLimitAndBack) {
+  FramedOutcome ok, over, died;
+  RunOnBigStack([&] {
+    // n is bound at level n + 1: 999 is the deepest call that fits.
+    ok = RunScriptCountingFrames(
+        "proc r {n} {if {< $n 999} {return [r [+ $n 1]]}; return [level]}; r 0");
+    over = RunScriptCountingFrames("proc r {n} {r [+ $n 1]}; r 0");
+    died = RunScriptCountingFrames("proc r {n} {if {== $n 500} {die deep}; r [+ $n 1]}; r 0");
+  });
+  EXPECT_EQ(ok.outcome.result, "1000");
+  EXPECT_EQ(ok.outcome.code, RC_OK);
+  EXPECT_EQ(over.outcome.code, RC_ERROR);
+  EXPECT_EQ(over.outcome.output, "Stack overflow in proc 'r' at level 1000 (check recursion) \r\n");
+  EXPECT_EQ(died.outcome.code, RC_EXIT);
+  EXPECT_EQ(died.outcome.output, "deep\r\n");
+  for (const FramedOutcome* run : {&ok, &over, &died}) {
+    EXPECT_EQ(run->frames_left, 0u);
+    EXPECT_TRUE(run->global_current);
+  }
+}
+
+TEST(Proc, FramesReleasedOnErrors) {
+  for (const char* script : {"proc p {} {error boom}; p", "proc p {a} {return -code error $a}; p 1",
+                             "proc q {} {nosuch}; proc p {} {q}; p", "proc p {} {exit 2}; p",
+                             "proc p {} {goto X}; proc q {} {p}; q"}) {
+    FramedOutcome out = RunScriptCountingFrames(script);
+    EXPECT_EQ(out.frames_left, 0u) << script;
+    EXPECT_TRUE(out.global_current) << script;
+  }
+}
+
+TEST(ProcCall, NullDefinitionAndLevelLimitDirectly) {
+  ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
+  auto interp = quarnCreateInterp();
+  std::string words[1] = {"p"};
+  EXPECT_EQ(quarnCommandCallProc(interp.get(), 1, words, nullptr), RC_ERROR);
+  auto def = quarnMakeProcDef(interp.get(), "p", "", "");
+  for (int i = 0; i < kMaxProcLevel; ++i) quarnPushCallFrame(interp.get(), "x");
+  EXPECT_EQ(quarnCommandCallProc(interp.get(), 1, words, def.get()), RC_ERROR);
+  EXPECT_EQ(interp->frame_store.size(), static_cast<size_t>(kMaxProcLevel) + 1);  // nothing pushed
+  quarnDropCallFrame(interp.get());
+  EXPECT_EQ(quarnCommandCallProc(interp.get(), 1, words, def.get()), RC_OK);
+  EXPECT_EQ(interp->frame_store.size(), static_cast<size_t>(kMaxProcLevel));
+  quarn_current = nullptr;
+}
+}  // namespace
