@@ -2,9 +2,9 @@
 // when either operand is not a number.
 #include "expr/command_util.h"
 #include "expr/commands.h"
+#include "expr/relation.h"
 
 namespace {
-enum class Relation { None, Eq, Ne, Lt, Gt, Le, Ge };
 
 Relation relation_of(std::string_view n) {
   if (n == "==") return Relation::Eq;
@@ -16,18 +16,6 @@ Relation relation_of(std::string_view n) {
   return Relation::None;
 }
 
-bool holds(Relation r, int order) {
-  switch (r) {
-    case Relation::Eq: return order == 0;
-    case Relation::Ne: return order != 0;
-    case Relation::Lt: return order < 0;
-    case Relation::Gt: return order > 0;
-    case Relation::Le: return order <= 0;
-    case Relation::Ge: return order >= 0;
-    case Relation::None: break;
-  }
-  return false;
-}
 
 template <typename T>
 int order_of(T a, T b) {

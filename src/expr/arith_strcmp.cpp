@@ -4,10 +4,10 @@
 
 #include "expr/command_util.h"
 #include "expr/commands.h"
+#include "expr/relation.h"
 #include "support/ascii.h"
 
 namespace {
-enum class Relation { Eq, Ne, Lt, Gt, Le, Ge };
 enum class Variant { Plain, NoCase, Length };  // eq, eqi, eqn
 
 struct StrCmpName {
@@ -34,17 +34,6 @@ StrCmpName parse_name(std::string_view n) {
   return out;
 }
 
-bool holds(Relation r, int order) {
-  switch (r) {
-    case Relation::Eq: return order == 0;
-    case Relation::Ne: return order != 0;
-    case Relation::Lt: return order < 0;
-    case Relation::Gt: return order > 0;
-    case Relation::Le: return order <= 0;
-    case Relation::Ge: return order >= 0;
-  }
-  return false;
-}
 
 // Byte-wise order of a and b (as unsigned characters), folding A-Z when asked.
 int compare_text(std::string_view a, std::string_view b, bool fold) {
