@@ -33,6 +33,7 @@ bool while_text_truth(std::string_view value) {
 
 ReturnCode expression_condition(Interp* interp, std::string_view text, TruthRule rule, std::string& value) {
   if (rule != TruthRule::If) return eval_expression(interp, text, value);
+  interp->result.clear();  // an empty condition substitutes to nothing, not to the last result
   ReturnCode code = quarnEval(interp, tidy_if_expression(text), true);
   if (code != RC_OK) return code;
   std::string substituted = std::move(interp->result);

@@ -1,5 +1,6 @@
-// Conditions of the flow-control commands: a script whose result is tested (the start-up
-// mode) or, with the expression option on, an expression. Each command has its own truth rule.
+// Conditions of the flow-control commands and of `?`: a script whose result is tested (the
+// start-up mode) or, with the expression option on, an expression. Each command has its own
+// truth rule. The expression evaluator plugs in here, and only here.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 #include "interp/interp.h"
 
 enum class TruthRule {
-  If,      // if: the leading floating-point number is not 0
+  If,      // if and ?: the leading floating-point number is not 0
   Elseif,  // elseif: as If; an expression goes to the evaluator as written
   While,   // while: scripts are false only for "" or a text of "0", "+", "-", "."
   Count,   // do, for: the leading decimal integer is not 0

@@ -1,8 +1,10 @@
 // The `array` command: subcommand dispatch, and the subcommands that look elements up,
-// count, test, trim and report.
+// count, test, trim, iterate and report.
 #include <string>
+#include <vector>
 
 #include "console/console.h"
+#include "control/foreach.h"
 #include "data/array_commands.h"
 #include "data/array_internal.h"
 #include "data/arrays.h"
@@ -125,6 +127,21 @@ ReturnCode array_walk(ArrayCall& c) {
   return RC_OK;
 }
 
+// foreach name keyvar ?valuevar? body: the body once per element, in table order.
+ReturnCode array_foreach(ArrayCall& c) {
+  std::vector<const std::string*> words;  // keyvar ?valuevar? body
+  for (int i = 3; i < c.argc; ++i)
+    if (!is_generic_option(c.argv[i])) words.push_back(&c.argv[i]);
+  if (words.size() < 2 || words.size() > 3) return quarnArgError(c.interp, c.argc, c.argv, c.argv[0].c_str());
+  if (!c.table()) {
+    if (c.nocomplain) return RC_OK;
+    verbose_error(c.interp, kMsgNoSuchArray, c.argv[0].c_str(), c.argv[1].c_str(), c.name().c_str());
+    return RC_ERROR;
+  }
+  std::string_view value_var = words.size() == 3 ? std::string_view(*words[1]) : std::string_view();
+  return quarnForeachArray(c.interp, c.var(), *words.front(), value_var, *words.back());
+}
+
 struct Subcommand {
   const char* name;
   int min_words;  // including "array", the subcommand and the name
@@ -138,6 +155,7 @@ const Subcommand kSubcommands[] = {
     {"sort", 3, array_list},       {"trim", 3, array_trim},   {"unset", 3, array_unset},
     {"statistics", 3, array_statistics}, {"walk", 3, array_walk}, {"create", 3, array_create},
     {"setint", 3, array_setint},   {"append", 4, array_append}, {"blank", 4, array_blank},
+    {"foreach", 5, array_foreach},
 };
 
 const Subcommand* find_subcommand(std::string_view word) {

@@ -7,6 +7,7 @@
 #include "data/arrays.h"
 #include "interp/eval.h"
 #include "interp/tokenizer.h"
+#include "interp/vars_internal.h"
 
 namespace {
 const char* const kNoReference = "(%li) eval: No variable reference to '%s' at level %li\r\n";
@@ -89,14 +90,7 @@ void report_unresolved_element(Interp* interp, const Parser& p, std::string_view
 std::string clean_subscript(std::string_view subscript) {
   size_t first = subscript.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  subscript = subscript.substr(first, subscript.find_last_not_of(" \t") - first + 1);
-  std::string out;
-  out.reserve(subscript.size());
-  for (size_t i = 0; i < subscript.size(); ++i) {
-    if (subscript[i] == '\\' && i + 1 < subscript.size() && subscript[i + 1] == ' ') ++i;
-    out += subscript[i];
-  }
-  return out;
+  return unescape_blanks(subscript.substr(first, subscript.find_last_not_of(" \t") - first + 1));
 }
 
 // Appends element `subscript` (substituted) of array `array` to `out`; false after reporting.

@@ -172,7 +172,9 @@ int assign_through(Interp* interp, Var* var, std::string_view value) {
     if (!home) return 1;
     FrameSwitch in_home(interp, home);
     std::string_view stored = value.empty() ? std::string_view("{}") : value;
-    return quarnArraySet(interp, target->name, var->subscript, stored);
+    if (quarnArraySet(interp, target->name, var->subscript, stored) != 0) return 1;
+    var->value.assign(stored);  // the link's own copy, read from its own level
+    return 0;
   }
   int rc = target ? assign_through(interp, target.get(), value) : 0;
   var->value.assign(value);
@@ -189,16 +191,20 @@ SubscriptKind parse_subscript(std::string_view word, Subscript& out) {
   return SubscriptKind::Element;
 }
 
+std::string unescape_blanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == ' ') ++i;
+    out += text[i];
+  }
+  return out;
+}
+
 std::string clean_key(std::string_view key) {
   if (!key.empty() && key.front() == '"') key.remove_prefix(1);
   if (!key.empty() && key.back() == '"') key.remove_suffix(1);
-  std::string out;
-  out.reserve(key.size());
-  for (size_t i = 0; i < key.size(); ++i) {
-    if (key[i] == '\\' && i + 1 < key.size() && key[i + 1] == ' ') ++i;
-    out += key[i];
-  }
-  return out;
+  return unescape_blanks(key);
 }
 
 // ---------------------------------------------------------------- public entry points

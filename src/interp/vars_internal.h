@@ -50,3 +50,5 @@ SubscriptKind parse_subscript(std::string_view word, Subscript& out);
 // Key as `set` and `unset` use it: one leading and one trailing double quote removed,
 // every backslash-blank pair turned into a blank.
 std::string clean_key(std::string_view key);
+// The text with every backslash-blank pair turned into a blank.
+std::string unescape_blanks(std::string_view text);

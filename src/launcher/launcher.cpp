@@ -21,13 +21,9 @@ std::string EmbeddedScript() {
   return script;
 }
 
-namespace {
-// Creates the interpreter, prepares the embedded script and runs or prints it.
-int run_embedded_script(int argc, char** argv, bool echo) {
+int FennickRunScript(std::string script, const std::vector<std::string>& vector, bool echo) {
   auto interp = quarnCreateInterp();
   quarnRegisterBuiltins(interp.get(), false);
-  std::string script = EmbeddedScript();
-  auto vector = build_argument_vector("fennick.exe", argc > 0 ? argv[0] : "", argc, argv, 1);
   if (!prepare_script(interp.get(), script, vector, "")) return 1;
   if (echo) {
     SafeWriteFile(script);
@@ -37,7 +33,6 @@ int run_embedded_script(int argc, char** argv, bool echo) {
   }
   return 0;
 }
-}  // namespace
 
 int FennickMain(int argc, char** argv) {
   ConsoleOpen();
@@ -56,5 +51,6 @@ int FennickMain(int argc, char** argv) {
     case CommandLine::Run:
       break;
   }
-  return run_embedded_script(argc, argv, line.echo);
+  auto vector = build_argument_vector("fennick.exe", argc > 0 ? argv[0] : "", argc, argv, 1);
+  return FennickRunScript(EmbeddedScript(), vector, line.echo);
 }

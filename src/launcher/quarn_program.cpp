@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/random.h"
+#include "control/exit.h"
 #include "interp/interp.h"
-#include "launcher/exit_request.h"
 #include "launcher/launcher.h"
 #include "launcher/prepare.h"
 
@@ -31,7 +31,7 @@ int read_script(const char* path, std::string& text) {
 int QuarnExitCode(int code) {
   switch (code) {
     case RC_EXIT:
-      return quarnRequestedExitCode().value_or(0);
+      return quarn_exit_code.value_or(0) & 0xFF;  // a process keeps the low byte
     case RC_ERROR:
     case RC_STOP:
       return 1;
@@ -49,7 +49,7 @@ int QuarnMain(int argc, char** argv) {
   }
   ConsoleOpen();
   quarnSeedRandom();
-  quarnClearExitRequest();
+  quarn_exit_code.reset();
   auto interp = quarnCreateInterp();
   quarnRegisterBuiltins(interp.get(), false);
   auto vector = build_argument_vector("quarn", path, argc, argv, 2);

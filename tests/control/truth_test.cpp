@@ -83,6 +83,7 @@ TEST_F(ExpressionConditions, RulesOnTheEvaluatorsValue) {
       {"option expression on; set r no; if { 0.5 } {set r yes}; set r", "", "yes", RC_OK},
       {"option expression on; set r no; if {\r\n 0.0\r\n} {set r yes}; set r", "", "no", RC_OK},
       {"option expression on; set r no; if {} {set r yes}; set r", "", "no", RC_OK},
+      {"option expression on; set r 1; if { } {set r yes}; set r", "", "1", RC_OK},
       {"option expression on; set r no; if 0 {} elseif 2.5 {set r yes}; set r", "", "yes", RC_OK},
       {"option expression on; set r no; while yes {set r yes; break}; set r", "", "no", RC_OK},
       {"option expression on; set r no; while 3 {set r yes; break}; set r", "", "yes", RC_OK},

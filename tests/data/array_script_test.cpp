@@ -1,5 +1,6 @@
 // Arrays seen from scripts: element stores and reads through set and $name(key), removal
-// through array unset and unset, links to arrays, and the quiet (verbose-only) reports.
+// through array unset and unset, links to arrays, iteration with array foreach, and the
+// quiet (verbose-only) reports.
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
@@ -45,5 +46,33 @@ TEST(ArrayScript, LinkedArraysShareTheirTable) {
       {"array set g {a 1}; upvar g l; set l(b) 2; array size g", "", "2", 0},
       {"array set g {a 1}; upvar g l; array unset l; array size g", "", "1", 0},
   });
+}
+// array foreach name keyvar ?valuevar? body; the table order is not the insertion order,
+// so the cases look at sums, sorted keys or one-element arrays.
+TEST(ArrayScript, ForeachVisitsEveryElement) {
+  ExpectScriptCases({
+      {"array set a {x 1 y 2 z 3}; set s 0; array foreach a k v {+= s $v}; set s", "", "6", 0},
+      {"array set a {x 1 y 2 z 3}; set l {}; array foreach a k {lappend l $k}; lsort $l", "", "x y z", 0},
+      {"array set a {x 1 y 2 z 3}; set n 0; array foreach a k v {incr n; break}; set n", "", "1", 0},
+      {"array set a {x 1 y 2 z 3}; set s 0; array foreach a k v {if {eq $k y} continue; += s $v}; set s", "",
+       "4", 0},
+      {"array set a {x 1}; array foreach a k v {error boom$k$v}", "", "boomx1", 1},
+      {"proc p {} {array set a {x 1}; array foreach a k v {return $k=$v}; return none}; p", "", "x=1", 0},
+      {"set k outer; proc p {} {array set a {x 1}; array foreach a k v {}; set k}; p; set k", "", "outer", 0},
+      {"array set a {x 1}; array foreach a k v {set a(y) 2}; array size a", "", "2", 0},
+  });
+}
+
+TEST(ArrayScript, ForeachErrors) {
+  ExpectScriptCases({
+      {"array foreach none k {set r 1}", "", "", 1},
+      {"array foreach none k {set r 1} -nocomplain", "", "", 0},
+      {"set plain 1; array foreach plain k {set r 1}", "", "", 1},
+  });
+  for (const char* words : {"array foreach a k", "array foreach a k v body extra"}) {
+    ScriptOutcome out = RunScript(std::string("array set a {x 1}; ") + words);
+    EXPECT_EQ(out.code, 6) << words;  // the standard wrong-arguments report
+    EXPECT_TRUE(out.output.starts_with("Wrong number of args")) << out.output;
+  }
 }
 }  // namespace

@@ -250,8 +250,7 @@ TEST_F(ListCommands, LappendThroughALinkUpdatesTheTarget) {
 }  // namespace
 
 namespace {
-// Needs the array layer (still a placeholder on this branch).
-TEST_F(ListCommands, DISABLED_SplitIntoAnArray) {
+TEST_F(ListCommands, SplitIntoAnArray) {
   Expect({
       {{"split", "a,,b", ",", "-array", "f"}, "3"},
       {{"split", "xy", "-array", "c"}, "2"},

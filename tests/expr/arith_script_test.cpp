@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
+#include "control/condition.h"
 #include "interp/interp.h"
 
 namespace {
@@ -39,6 +40,28 @@ TEST(ArithScripts, ChoiceRunsOneScript) {
       {"? {/ 1 0} {set r a} {set r b}", "Integer division by zero (1 / 0) \r\n", "0", RC_ERROR},
       {"? 1 {/ 1 0} {set r b}", "Integer division by zero (1 / 0) \r\n", "0", RC_ERROR},
   });
+}
+
+// An evaluator that gives the expression text back, or fails on "bad".
+ReturnCode echo_evaluator(Interp*, std::string_view text, std::optional<std::string>& value) {
+  if (text == "bad") return RC_ERROR;
+  value.emplace(text);
+  return RC_OK;
+}
+
+// In expression mode the condition is tidied and substituted as for `if`, then evaluated.
+TEST(ArithScripts, ChoiceInExpressionMode) {
+  quarn_expression_evaluator = echo_evaluator;
+  ExpectScriptCases({
+      {"option expression on; set v 0.5; ? {\r\n $v \r\n} {set r a} {set r b}", "", "a", RC_OK},
+      {"option expression on; ? {[setresult 0]} {set r a} : {set r b}", "", "b", RC_OK},
+      {"option expression on; set r x; ? { } {set r a} {set r b}; set r", "", "x", RC_OK},
+      {"option expression on; ? bad {set r a} {set r b}", "", "", RC_ERROR},
+  });
+  quarn_expression_evaluator = nullptr;
+  ScriptOutcome out = RunScript("option expression on; ? 1 {set r a} {set r b}");
+  EXPECT_EQ(out.code, RC_ERROR);
+  EXPECT_NE(out.output.find("expr: Expression evaluator not available for '1'"), std::string::npos) << out.output;
 }
 
 TEST(ArithScripts, ErrorsLeaveTheScript) {

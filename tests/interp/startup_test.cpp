@@ -88,8 +88,7 @@ TEST(StartupText, BuildStampFromCompilerDate) {
   EXPECT_EQ(format_build_date("Dec 25 2023", "00:00:09"), "2023/Dec/25@00:00:09");
 }
 
-// Element values need the array layer.
-TEST_F(Startup, DISABLED_ArgvAndEnvArraysHoldEscapedValues) {
+TEST_F(Startup, ArgvAndEnvArraysHoldEscapedValues) {
   setenv("QUARN_TEST_ENV", "C:\\x$y", 1);
   quarnSetStartupVars(interp, {"fennick.exe", "C:\\dir\\prog", "/demo", "a$x"});
   expect_steps({

@@ -274,6 +274,25 @@ TEST(VarScripts, CommandsInScripts) {
   });
 }
 
+// A write through a link to an array element reaches the linked array, whatever frame
+// the write is made from and however many links stand between.
+TEST(VarScripts, WritesThroughElementLinksReachTheLinkedArray) {
+  ExpectScriptCases({
+      {"proc p {} {upvar a(1) x; set x 5}; set a(1) 0; p; set a(1)", "", "5", RC_OK},
+      {"proc p {} {upvar 1 a(k) x; set x 5}; set a(k) 0; p; set a(k)", "", "5", RC_OK},
+      {"proc p {} {upvar @0 a(1) x; set x 4}; proc r {} {p}; set a(1) 0; r; set a(1)", "", "4", RC_OK},
+      {"proc q {} {upvar 1 a(k) y; set y 7}; proc p {} {set a(k) 0; q; set a(k)}; p", "", "7", RC_OK},
+      {"proc q {} {upvar 1 a(k) y; set y 7}; proc p {} {set a(k) 0; q}; p; array exists a", "", "0", RC_OK},
+      {"proc p {} {set a(1) mine; upvar a(1) x; set x 5; set a(1)}; set a(1) 0; p", "", "mine", RC_OK},
+      {"proc p {} {set a(1) mine; upvar a(1) x; set x 5}; set a(1) 0; p; set a(1)", "", "5", RC_OK},
+      {"proc q {} {upvar x y; set y 9}; proc p {} {upvar a(1) x; q}; set a(1) 0; p; set a(1)", "", "9", RC_OK},
+      {"proc q {} {upvar 1 a(2) e; set e 8}; proc p {} {upvar a a; q}; set a(1) 0; p; set a(2)", "", "8", RC_OK},
+      {"proc p {} {upvar a(1) x; set x 5; set x}; set a(1) 0; p", "", "5", RC_OK},
+      {"proc p {} {upvar a(1) x; incr x; lappend x z}; set a(1) 1; p; set a(1)", "", "2 z", RC_OK},
+      {"proc p {} {upvar a(1) x; set x {}}; set a(1) 1; p; set a(1)", "", "{}", RC_OK},
+  });
+}
+
 TEST_F(Vars, GlobLookupFollowsScopeAndCase) {
   for (const char* name : {"alpha", "Beta", "apple"}) set_var(interp, name, name);
   quarnPushCallFrame(interp, "p");
@@ -312,8 +331,7 @@ TEST_F(Vars, ResolverFollowsEachDollarAndGroup) {
   }
 }
 
-// Element stores and reads need the array layer.
-TEST_F(Vars, DISABLED_ArrayElementsThroughSet) {
+TEST_F(Vars, ArrayElementsThroughSet) {
   expect_steps({
       {{"set", "a(1)", "v"}, "", "v", RC_OK},
       {{"set", "a(1)"}, "", "v", RC_OK},
@@ -330,7 +348,7 @@ TEST_F(Vars, DISABLED_ArrayElementsThroughSet) {
   EXPECT_EQ(quarnResolveVarRef(interp, "a(k)").value_or(""), "w");
 }
 
-TEST_F(Vars, DISABLED_ElementLinksAndElementUnset) {
+TEST_F(Vars, ElementLinksAndElementUnset) {
   expect_steps({{{"set", "a(1)", "v"}, "", "v", RC_OK}});
   quarnPushCallFrame(interp, "p");
   expect_steps({

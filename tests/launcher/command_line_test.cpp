@@ -2,6 +2,7 @@
 // the help request, checked on the function and on the built program.
 #include <gtest/gtest.h>
 
+#include "console/console.h"
 #include "interp/interp.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher.h"
@@ -107,6 +108,15 @@ TEST(FennickProgramTest, EchoPrintsThePreparedScriptInsteadOfRunningIt) {
 TEST(FennickProgramTest, HelpRequestEndsWithZero) {
   ProgramRun run = RunProgram("FENNICK_BIN", {"/?"});
   EXPECT_EQ(run.exit_code, 0);
+}
+
+// The program's exit code does not follow the script: exit, die, errors and stops all end with 0.
+TEST(FennickProgramTest, ScriptEndIsIgnored) {
+  ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
+  for (const char* script : {"exit 3", "exit -1", "die", "error x", "stop", "set", "set x 1"})
+    EXPECT_EQ(FennickRunScript(script, {"fennick.exe", "fennick"}, false), 0) << script;
+  ConsoleTakeOutput();
+  quarn_current = nullptr;  // the interpreter is gone
 }
 
 TEST(EmbeddedScriptTest, PiecesAreJoinedWithCrlfLineEnds) {

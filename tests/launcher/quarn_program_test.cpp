@@ -1,9 +1,6 @@
 // The interpreter program: reading the script, and the exit code it ends with.
 #include <gtest/gtest.h>
 
-#include "interp/interp.h"
-#include "launcher/exit_request.h"
-#include "launcher/launcher.h"
 #include "run_program.h"
 
 TEST(QuarnProgramTest, UnreadableScriptEndsWithTwoAndNamesIt) {
@@ -51,21 +48,30 @@ TEST(QuarnProgramTest, FailingScriptEndsWithOne) {
 
 TEST(QuarnProgramTest, ExitCodeFollowsTheScriptsEnd) {
   struct Case {
-    int code;
-    const char* exit_value;  // null: `exit` gave no value
-    int expected;
+    const char* script;
+    int exit_code;
   };
   const Case cases[] = {
-      {RC_OK, nullptr, 0},     {RC_RETURN, nullptr, 0}, {RC_BREAK, nullptr, 0},
-      {RC_ERROR, nullptr, 1},  {RC_STOP, nullptr, 1},   {RC_EXIT, nullptr, 0},
-      {RC_EXIT, "3", 3},       {RC_EXIT, "+7", 7},      {RC_EXIT, "-1", 255},
-      {RC_EXIT, "256", 0},     {RC_EXIT, "3x", 0},      {RC_EXIT, "", 0},
-      {RC_EXIT, "done", 0},    {RC_OK, "3", 0},         {RC_ERROR, "3", 1},
+      {"exit 3\nputs never\n", 3},
+      {"exit\n", 0},
+      {"exit -1\n", 255},  // a process keeps the low byte
+      {"exit 256\n", 0},
+      {"exit 0x10\n", 16},
+      {"exit done\n", 0},
+      {"proc p {} {while 1 {exit 7}}\np\n", 7},
+      {"catch {exit 4}\nset x 1\n", 0},  // a caught exit does not linger
+      {"die\n", 0},
+      {"exit 3\ndie\n", 3},
+      {"error x\n", 1},
+      {"proc p {} {error x}\np\n", 1},
+      {"stop\n", 1},
+      {"set\n", 1},  // wrong argument count: RC_STOP
+      {"break\n", 0},
+      {"set x 1\n", 0},
   };
   for (const Case& c : cases) {
-    quarnClearExitRequest();
-    if (c.exit_value) quarnRequestExit(c.exit_value);
-    EXPECT_EQ(QuarnExitCode(c.code), c.expected) << c.code << " " << (c.exit_value ? c.exit_value : "-");
+    ProgramRun run = RunProgram("QUARN_BIN", {}, c.script);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.script;
+    EXPECT_EQ(run.out.find("never"), std::string::npos) << c.script;
   }
-  quarnClearExitRequest();
 }
