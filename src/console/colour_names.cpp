@@ -1,8 +1,8 @@
 // Colour names and numbers to console colour numbers.
-#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
+#include "expr/numbers.h"
 #include "support/ascii.h"
 
 namespace {
@@ -18,27 +18,14 @@ constexpr NamedColour kColourNames[] = {
     {"GREEN", 10},      {"CYAN", 11},        {"RED", 12},       {"MAGENTA", 13},    {"YELLOW", 14},
     {"WHITE", 15},
 };
-
-// Only digits, signs and at most one point.
-bool is_numeric(std::string_view text) {
-  int points = 0;
-  for (char c : text) {
-    if (c == '.') {
-      if (++points > 1) return false;
-    } else if (!(c >= '0' && c <= '9') && c != '+' && c != '-') {
-      return false;
-    }
-  }
-  return true;
-}
 }  // namespace
 
 int ColourFromName(std::string_view name) {
   if (name.empty()) return 0;
   for (const NamedColour& c : kColourNames)
     if (ascii_iequals(name, c.name)) return c.value;
-  if (!is_numeric(name)) return 7;
-  return static_cast<int>(std::strtoll(std::string(name).c_str(), nullptr, 10) & 0xFF);
+  if (!is_number_chars(name)) return 7;
+  return static_cast<int>(dec_to_int64(name) & 0xFF);
 }
 
 int BackColourFromName(std::string_view name) { return (ColourFromName(name) & 0xFF) << 4; }

@@ -8,11 +8,7 @@
 #include <cstring>
 
 #include "console/escapes.h"
-#include "console/read_numbers.h"
-
-using console_numbers::dec_to_int32;
-using console_numbers::dec_to_int64;
-using console_numbers::read_float;
+#include "expr/numbers.h"
 
 namespace {
 constexpr int kMaxField = 1000000;  // widths and precisions are capped to keep texts sane

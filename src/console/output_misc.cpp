@@ -5,13 +5,13 @@
 
 #include "console/console.h"
 #include "console/output_commands.h"
-#include "console/read_numbers.h"
+#include "expr/numbers.h"
 #include "files/stream_lookup.h"
 #include "support/ascii.h"
 
 QUARN_HANDLER(quarnCommandNewline) {
   QUARN_MARK();
-  int64_t count = argc > 1 ? std::llabs(console_numbers::dec_to_int32(argv[1])) : 1;
+  int64_t count = argc > 1 ? std::llabs(dec_to_int32(argv[1])) : 1;
   static const std::string kBlock = [] {
     std::string block;
     for (int i = 0; i < 256; ++i) block += "\r\n";
@@ -38,7 +38,7 @@ QUARN_HANDLER(quarnCommandFlush) {
   } else if (ascii_iequals(word, "stderr")) {
     flushed = std::fflush(stderr) == 0;
   } else {
-    std::FILE* file = quarnStreamFromHandle(console_numbers::dec_to_int64(word));
+    std::FILE* file = quarnStreamFromHandle(dec_to_int64(word));
     flushed = file && std::fflush(file) == 0;
   }
   return quarnSetResult(interp, flushed ? "1" : "0");

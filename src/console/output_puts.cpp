@@ -5,7 +5,7 @@
 #include "console/console.h"
 #include "console/escapes.h"
 #include "console/output_commands.h"
-#include "console/read_numbers.h"
+#include "expr/numbers.h"
 #include "files/stream_lookup.h"
 #include "support/ascii.h"
 
@@ -21,7 +21,7 @@ struct Stream {
 
 Stream stream_from_word(const std::string& word) {
   if (word.empty() || ascii_lower(word[0]) != 's')
-    return {Target::Handle, console_numbers::dec_to_int64(word)};
+    return {Target::Handle, dec_to_int64(word)};
   if (ascii_iequals(word, "stderr")) return {Target::Stderr};
   if (ascii_iequals(word, "stdin")) return {Target::Stdin};
   return {Target::Stdout};

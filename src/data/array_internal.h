@@ -41,7 +41,7 @@ int find_option(int argc, const std::string* argv, int from, std::string_view op
 void verbose_error(Interp* interp, const char* format, ...) QUARN_PRINTF(2, 3);
 ReturnCode fail_with(Interp* interp, std::string_view result, ReturnCode code = RC_ERROR);
 
-// Number words (counts, sizes, starts): the leading decimal value.
+// Number words (counts, sizes, starts, keys sorted by value): read as decimal (dec_to_int64).
 int64_t array_integer(std::string_view text);
 
 // Removes a variable or one element through the `unset` command; true when removed.

@@ -4,6 +4,7 @@
 
 #include "data/array_internal.h"
 #include "data/arrays.h"
+#include "expr/numbers.h"
 #include "interp/options.h"
 
 const hash_table* ArrayCall::table() const { return quarnArrayTable(var()); }
@@ -38,4 +39,4 @@ bool unset_variable(Interp* interp, std::string_view word) {
   return quarnCallHandler(interp, *unset, 2, words) == RC_OK && interp->result == "1";
 }
 
-int64_t array_integer(std::string_view text) { return decimal_prefix(text); }
+int64_t array_integer(std::string_view text) { return dec_to_int64(text); }

@@ -7,6 +7,7 @@
 #include "data/list.h"
 #include "data/list_args.h"
 #include "data/list_commands.h"
+#include "expr/numbers.h"
 
 QUARN_HANDLER(quarnCommandLLength) {
   QUARN_NEED_ARGS(2);
@@ -109,7 +110,7 @@ QUARN_HANDLER(quarnCommandLIndex) {
       return RC_ERROR;
     }
     for (std::string_view index_text : indices) {
-      const int64_t index = decimal_prefix(index_text);
+      const int64_t index = dec_to_int64(index_text);
       Pick pick = pick_element(current, index);
       if (pick.seen <= 1) {
         unwrap_braces(current);
@@ -129,9 +130,10 @@ QUARN_HANDLER(quarnCommandLRange) {
   read_list(argv[1], items);
   if (items.empty()) return quarnSetResult(interp, "{}");
   const int64_t count = static_cast<int64_t>(items.size());
-  const int64_t first = decimal_prefix(argv[2]);
+  const int64_t first = dec_to_int64(argv[2]);
   const EndIndex end = read_end_index(argv[3], false);
-  const int64_t last = end.form == EndIndex::None ? decimal_prefix(argv[3]) : end.n >= count ? 0 : count - 1 - end.n;
+  const int64_t last =
+      end.form == EndIndex::None ? dec_to_int64(argv[3]) : end.n >= count ? 0 : index_before_end(count, end.n);
   if (first < 0 || last >= count) {
     quarnError(interp, "%s: Invalid range value in %li %li\r\n", argv[0].c_str(), static_cast<long>(first),
                static_cast<long>(last));

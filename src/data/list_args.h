@@ -11,10 +11,6 @@
 #define QUARN_NEED_ARGS(min) \
   if (argc < (min)) return quarnArgError(interp, argc, argv, argv[0].c_str())
 
-// The value of the leading decimal digits (blanks and one sign may precede them), 0 when
-// there are none; saturates instead of overflowing.
-int64_t decimal_prefix(std::string_view text);
-
 // Digits, "+", "-" and at most one "." only, and not empty.
 bool looks_numeric(std::string_view text);
 
@@ -25,6 +21,9 @@ struct EndIndex {
   int64_t n = 0;  // N of end-N
 };
 EndIndex read_end_index(std::string_view text, bool nocase);
+// count - 1 - n, the index end-N stands for; a negative N lies past the end, and a result
+// beyond the 64-bit range stays at the largest value.
+int64_t index_before_end(int64_t count, int64_t n);
 
 // Option words are compared without regard to ASCII case.
 bool is_option(std::string_view word, std::string_view option);

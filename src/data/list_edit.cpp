@@ -6,6 +6,7 @@
 #include "data/list.h"
 #include "data/list_args.h"
 #include "data/list_commands.h"
+#include "expr/numbers.h"
 #include "support/ascii.h"
 
 namespace {
@@ -92,9 +93,9 @@ namespace {
 int64_t replace_index(std::string_view text, int64_t count) {
   const EndIndex end = read_end_index(text, true);
   switch (end.form) {
-    case EndIndex::None: return decimal_prefix(text);
+    case EndIndex::None: return dec_to_int64(text);
     case EndIndex::Other: return 0;
-    default: return std::max<int64_t>(count - 1 - end.n, 0);
+    default: return std::max<int64_t>(index_before_end(count, end.n), 0);
   }
 }
 
@@ -142,7 +143,7 @@ QUARN_HANDLER(quarnCommandLReplace) {
   }
   const std::span<const std::string_view> all = items.view();
   const size_t head = static_cast<size_t>(std::min(first, count));
-  const size_t tail = static_cast<size_t>(std::min(last + 1, count));
+  const size_t tail = static_cast<size_t>(std::min(last, count - 1) + 1);
   out = written(all.first(head), ListForm::List);
   append_part(out, added);
   append_part(out, written(all.subspan(tail), ListForm::Standard));

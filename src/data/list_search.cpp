@@ -1,12 +1,12 @@
 // lsearch and lsort.
 #include <algorithm>
-#include <cstdlib>
 #include <span>
 #include <vector>
 
 #include "data/list.h"
 #include "data/list_args.h"
 #include "data/list_commands.h"
+#include "expr/numbers.h"
 #include "support/ascii.h"
 #include "support/text_search.h"
 #include "support/wildcard.h"
@@ -65,7 +65,7 @@ QUARN_HANDLER(quarnCommandLSearch) {
         quarnError(interp, "%s: %s argument -start '%s'\r\n", argv[0].c_str(), "Invalid", argv[i].c_str());
         return RC_ERROR;
       }
-      o.start = decimal_prefix(argv[i]);
+      o.start = std::max<int64_t>(0, dec_to_int64(argv[i]));  // " -1" passes the sign test
     } else if (const SearchFlag* f = find_flag(argv[i])) {
       o.*(f->flag) = f->value;
     } else {
@@ -114,8 +114,6 @@ struct SortKey {
   double real = 0;
 };
 
-double real_value(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
-
 // -1, 0 or 1 by the first applicable order: -integer, -real, -nocase, bytes.
 int sort_compare(const SortKey& a, const SortKey& b, bool integer, bool real, bool nocase) {
   if (integer) return (a.integer > b.integer) - (a.integer < b.integer);
@@ -141,7 +139,7 @@ QUARN_HANDLER(quarnCommandLSort) {
   std::vector<SortKey> keys;
   keys.reserve(items.size());
   for (std::string_view text : items)
-    keys.push_back({text, integer ? decimal_prefix(text) : 0, real ? real_value(text) : 0.0});
+    keys.push_back({text, integer ? dec_to_int64(text) : 0, real ? read_float(text) : 0.0});
   std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
     const int c = sort_compare(a, b, integer, real, nocase);
     return descending ? c > 0 : c < 0;

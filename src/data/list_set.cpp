@@ -4,6 +4,7 @@
 #include "data/list.h"
 #include "data/list_args.h"
 #include "data/list_commands.h"
+#include "expr/numbers.h"
 
 namespace {
 // Why a path into a list failed; each has its own message.
@@ -22,7 +23,7 @@ PathResult path_index(std::string_view text, int64_t count) {
     return {PathError::None, count - 1 - end.n};
   }
   if (!looks_numeric(text)) return {PathError::BadArgument};
-  const int64_t index = decimal_prefix(text);
+  const int64_t index = dec_to_int64(text);
   if (index < 0) return {PathError::Negative, index};
   return {PathError::None, index};
 }

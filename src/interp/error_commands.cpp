@@ -1,7 +1,7 @@
 // catch, try and error.
-#include <cstdlib>
 #include <string>
 
+#include "expr/numbers.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
 #include "interp/options.h"
@@ -60,5 +60,5 @@ ReturnCode quarnCommandError(Interp* interp, int argc, std::string* argv, void*)
   if (argc > 3) set_var(interp, "::errorCode", argv[3]);
   if (argc > 4) set_var(interp, "::errorLine", argv[4]);
   quarnSetResult(interp, argv[1]);
-  return argc > 3 ? static_cast<int>(std::strtol(argv[3].c_str(), nullptr, 10)) : RC_ERROR;
+  return argc > 3 ? dec_to_int32(argv[3]) : RC_ERROR;
 }

@@ -1,10 +1,12 @@
 // Variable commands: set (also = and variable), const, setresult, upvar, global and uplevel.
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/arrays.h"
+#include "expr/numbers.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
 #include "interp/vars_internal.h"
@@ -14,12 +16,16 @@ namespace {
 bool is_global_name(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 std::string_view without_prefix(std::string_view name) { return is_global_name(name) ? name.substr(2) : name; }
 
-// "@n" is level n; a plain number n is n levels above the current one; never below 0.
+// "@n" is level n; a plain number n is n levels above `current`.
+int64_t level_from_word(std::string_view word, int current) {
+  const bool absolute = !word.empty() && word[0] == '@';
+  const int64_t n = dec_to_int32(word.substr(absolute ? 1 : 0));
+  return absolute ? n : current - n;
+}
+
+// The level a word names, never below 0.
 int parse_level(std::string_view word, int current) {
-  bool absolute = !word.empty() && word[0] == '@';
-  long n = std::strtol(std::string(word.substr(absolute ? 1 : 0)).c_str(), nullptr, 10);
-  long level = absolute ? n : current - n;
-  return level < 0 ? 0 : static_cast<int>(level);
+  return static_cast<int>(std::clamp<int64_t>(level_from_word(word, current), 0, INT32_MAX));
 }
 
 CallFrame* frame_with_level(Interp* interp, int level) {
@@ -208,11 +214,8 @@ ReturnCode quarnCommandUplevel(Interp* interp, int argc, std::string* argv, void
   QUARN_MARK();
   if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   int level = 0;
-  if (argc == 3) {
-    bool absolute = !argv[1].empty() && argv[1][0] == '@';
-    long n = std::strtol(argv[1].c_str() + (absolute ? 1 : 0), nullptr, 10);
-    level = static_cast<int>(absolute ? n : interp->frame->level - n);
-  }
+  if (argc == 3)
+    level = static_cast<int>(std::clamp<int64_t>(level_from_word(argv[1], interp->frame->level), INT32_MIN, INT32_MAX));
   CallFrame* target = frame_with_level(interp, level);
   if (!target) {
     quarnError(interp, "%s: Callframe %i not found\r\n", argv[0].c_str(), level);

@@ -5,48 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "expr/number_chars.h"
+#include "expr/numbers.h"
 #include "support/ascii.h"
 
 namespace {
-// Private readers until the shared number readers land; same rules: hex stops at the
-// first non-hex digit and gives 0 beyond 16 digits, binary gives 0 for any stray
-// character, octal stops at the first character outside 0..7.
-bool is_hex_digit(char c) {
-  return (c >= '0' && c <= '9') || (ascii_lower(c) >= 'a' && ascii_lower(c) <= 'f');
-}
-int hex_value(char c) { return c <= '9' ? c - '0' : ascii_lower(c) - 'a' + 10; }
-
-uint64_t read_hex(std::string_view digits) {
-  size_t n = 0;
-  while (n < digits.size() && is_hex_digit(digits[n])) ++n;
-  if (n > 16) return 0;
-  uint64_t value = 0;
-  for (size_t i = 0; i < n; ++i) value = value << 4 | static_cast<uint64_t>(hex_value(digits[i]));
-  return value;
-}
-
-uint64_t read_binary(std::string_view digits) {
-  uint64_t value = 0;
-  for (char c : digits) {
-    if (c != '0' && c != '1') return 0;
-    value = value << 1 | static_cast<uint64_t>(c - '0');
-  }
-  return value;
-}
-
-uint64_t read_octal(std::string_view digits) {
-  uint64_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '7') break;
-    value = value << 3 | static_cast<uint64_t>(c - '0');
-  }
-  return value;
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_run_char(char c) {
   unsigned char u = ascii_lower(c);
-  return (u >= 'a' && u <= 'z') || is_digit(c) || c == '$' || c == '&' || c == '.';
+  return (u >= 'a' && u <= 'z') || is_dec_digit(c) || c == '$' || c == '&' || c == '.';
 }
 bool starts_literal(char c, char next) {
   if (c != '0' && c != '&') return false;
@@ -57,17 +23,18 @@ bool starts_literal(char c, char next) {
 }
 
 // Appends the decimal form of a literal run, or the run itself when it fits no prefix.
+// The readers step over the prefix themselves; hex and octal stop at the first other
+// character, binary gives 0 for any stray character.
 void append_literal(std::string& out, std::string_view run) {
   std::string_view prefix = run.substr(0, 2);
-  std::string_view digits = run.substr(2);
-  char first = digits.empty() ? '\0' : digits[0];
+  char first = run.size() > 2 ? run[2] : '\0';
   char buffer[24];
   if ((ascii_iequals(prefix, "0x") || ascii_iequals(prefix, "&h")) && is_hex_digit(first)) {
-    std::snprintf(buffer, sizeof buffer, "%" PRIu64, read_hex(digits));
+    std::snprintf(buffer, sizeof buffer, "%" PRIu64, static_cast<uint64_t>(hex_to_int64(run)));
   } else if ((ascii_iequals(prefix, "0b") || ascii_iequals(prefix, "&b")) && (first == '0' || first == '1')) {
-    std::snprintf(buffer, sizeof buffer, "%" PRIu64, read_binary(digits));
-  } else if (ascii_iequals(prefix, "0o") && is_digit(first)) {
-    std::snprintf(buffer, sizeof buffer, "%" PRIi64, static_cast<int64_t>(read_octal(digits)));
+    std::snprintf(buffer, sizeof buffer, "%" PRIu64, static_cast<uint64_t>(bin_to_int64(run)));
+  } else if (ascii_iequals(prefix, "0o") && is_dec_digit(first)) {
+    std::snprintf(buffer, sizeof buffer, "%" PRIi64, oct_to_int64(run));
   } else {
     out.append(run);
     return;

@@ -76,6 +76,10 @@ TEST_F(ListCommands, Lrange) {
       {{"lrange", "", "0", "1"}, "{}"},
       {{"lrange", "a b c", "1", "3"}, "", RC_ERROR, Err("lrange: Invalid range value in 1 3")},
       {{"lrange", "a b c", "-1", "1"}, "", RC_ERROR, Err("lrange: Invalid range value in -1 1")},
+      {{"lrange", "a b c", "0", "end--9223372036854775808"},  // far past the end, without overflowing
+       "",
+       RC_ERROR,
+       Err("lrange: Invalid range value in 0 9223372036854775807")},
   });
 }
 
@@ -118,6 +122,7 @@ TEST_F(ListCommands, Lsearch) {
       {{"lsearch", "-all", "-not", "-exact", "-nocase", "a B c", "b"}, "0 2"},
       {{"lsearch", "-start", "2", "a b a c", "a"}, "2"},
       {{"lsearch", "-start", "9", "a b c", "c"}, "2"},
+      {{"lsearch", "-start", " -1", "a b", "a"}, "0"},  // a negative start that passes the sign test
       {{"lsearch", "-sort", "-all", "-inline", "c a b", "*"}, "a b c"},
       {{"lsearch", "-sort", "-decreasing", "-inline", "c a b", "*"}, "c"},
       {{"lsearch", "-sorted", "-integer", "a b", "b"}, "1"},
@@ -136,6 +141,7 @@ TEST_F(ListCommands, Lsort) {
       {{"lsort", "_ a", "-nocase"}, "_ a"},
       {{"lsort", "10 9 -1", "-integer"}, "-1 9 10"},
       {{"lsort", "1.5 1.25 3", "-real", "-descending"}, "3 1.5 1.25"},
+      {{"lsort", "1.5 0x20 3 1e1", "-real"}, "0x20 1.5 3 1e1"},  // decimal floats only: 0x20 reads 0
       {{"lsort", "{b c} a {x\ty}"}, "a {b c} x\ty"},
       {{"lsort", "b {}"}, "b"},  // keep-empty off: no empty element at the end
       {{"lsort", ""}, ""},
@@ -170,6 +176,8 @@ TEST_F(ListCommands, Lreplace) {
       {{"lreplace", "a b c", "0", "-1", "x"}, "x a b c"},
       {{"lreplace", "{{x} y} b", "1", "1", "z"}, "{x} y z"},  // the kept head is in list form
       {{"lreplace", "a b", "5", "6", "z"}, "a b z"},
+      {{"lreplace", "a b c", "1", "9223372036854775807", "x"}, "a x"},
+      {{"lreplace", "a b c", "1", "end--9223372036854775808", "x"}, "a x"},
       {{"lreplace", "", "0", "0", "x"}, "x"},
       {{"lreplace", "", "1", "1", "x"}, "", RC_ERROR, Err("lreplace: List doesn't contain element 1")},
       {{"lreplace", "a b c", "2", "1"}, "", RC_ERROR, Err("lreplace: Error, start index (2) > end index (1)")},
