@@ -28,17 +28,7 @@ ReturnCode call_command(Interp* interp, std::string_view name, int argc, std::st
   const CommandEntry* found = quarnGetCommand(interp, name);
   if (!found) return RC_ERROR;
   const CommandEntry entry = *found;  // the table may change during the call
-  CallFrame* frame = interp->frame;
-  const int saved_argc = frame->argc;
-  std::string* const saved_argv = frame->argv;
-  frame->argc = argc;
-  frame->argv = argv;
-  ++quarn_nesting;
-  const ReturnCode code = quarnCallHandler(interp, entry, argc, argv);
-  --quarn_nesting;
-  frame->argc = saved_argc;
-  frame->argv = saved_argv;
-  return code;
+  return quarnInvoke(interp, entry, argc, argv);
 }
 }  // namespace
 

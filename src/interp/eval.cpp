@@ -66,20 +66,6 @@ class WordVector {
   int argc_ = 0;
 };
 
-// Calls a handler with the words recorded in the current frame and the nesting counter raised.
-ReturnCode call_handler(Interp* interp, const CommandEntry& entry, int argc, std::string* argv) {
-  CallFrame* frame = interp->frame;
-  const int saved_argc = frame->argc;
-  std::string* const saved_argv = frame->argv;
-  frame->argc = argc;
-  frame->argv = argv;
-  ++quarn_nesting;
-  ReturnCode code = quarnCallHandler(interp, entry, argc, argv);
-  --quarn_nesting;
-  frame->argc = saved_argc;
-  frame->argv = saved_argv;
-  return code;
-}
 
 // How the last command was run; decides what its RC_RETURN does.
 enum class Ran { Value, Builtin, Procedure, Unknown, Runner };
@@ -227,7 +213,7 @@ Ran Evaluation::run_known(CommandEntry* entry) {
   std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   ++interp_->command_serial;
   if (entry->name != "set") interp_->last_value_type = 0;
-  code_ = call_handler(interp_, *entry, words_.argc(), words_.data());
+  code_ = quarnInvoke(interp_, *entry, words_.argc(), words_.data());
   return is_proc ? Ran::Procedure : Ran::Builtin;
 }
 
@@ -241,7 +227,7 @@ Ran Evaluation::run_with_hooks(CommandEntry* entry, bool is_proc) {
   }
   ++interp_->command_serial;
   if (name != "set") interp_->last_value_type = 0;
-  code_ = call_handler(interp_, *entry, words_.argc(), words_.data());
+  code_ = quarnInvoke(interp_, *entry, words_.argc(), words_.data());
   eval_hooks_after(interp_, name, hooks);
   return is_proc ? Ran::Procedure : Ran::Builtin;
 }
@@ -250,7 +236,7 @@ Ran Evaluation::run_unknown() {
   if (quarn_options.autoexec && quarn_external_runner) {
     ++interp_->command_serial;
     const CommandEntry runner{"exec", quarn_external_runner, {}, 0};
-    code_ = call_handler(interp_, runner, words_.argc(), words_.data());
+    code_ = quarnInvoke(interp_, runner, words_.argc(), words_.data());
     return Ran::Runner;
   }
   CommandEntry* unknown = quarnGetCommand(interp_, "unknown");
@@ -262,7 +248,7 @@ Ran Evaluation::run_unknown() {
   std::shared_ptr<void> keep = unknown->private_data;
   words_.push_front("unknown");
   ++interp_->command_serial;
-  code_ = call_handler(interp_, *unknown, words_.argc(), words_.data());
+  code_ = quarnInvoke(interp_, *unknown, words_.argc(), words_.data());
   return Ran::Unknown;
 }
 
@@ -293,6 +279,21 @@ ReturnCode Evaluation::parse_error() {
   return RC_ERROR;
 }
 }  // namespace
+
+// Calls a handler with the words recorded in the current frame and the nesting counter raised.
+ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, std::string* argv) {
+  CallFrame* frame = interp->frame;
+  const int saved_argc = frame->argc;
+  std::string* const saved_argv = frame->argv;
+  frame->argc = argc;
+  frame->argv = argv;
+  ++quarn_nesting;
+  ReturnCode code = quarnCallHandler(interp, entry, argc, argv);
+  --quarn_nesting;
+  frame->argc = saved_argc;
+  frame->argv = saved_argv;
+  return code;
+}
 
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, bool keep_vars) {
   assert(interp && "quarnEval needs an interpreter");

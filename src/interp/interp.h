@@ -184,5 +184,8 @@ const char* quarnCodeName(Interp* interp, int code);
 void quarnCrashReport(const char* place, const char* text = nullptr);
 ReturnCode quarnArgError(Interp* interp, int argc, std::string* argv, const char* name);
 
+// Calls a command as the evaluator does: counted as running, its words recorded in the
+// current frame for the length of the call.
+ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, std::string* argv);
 // Runs a handler, turning a C++ exception escaping it into the crash report and RC_ERROR.
 ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, std::string* argv);
