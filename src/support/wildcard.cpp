@@ -1,9 +1,7 @@
 // Iterative wildcard matcher with single-star backtracking: linear in practice, no recursion.
 #include "support/wildcard.h"
 
-namespace {
-inline unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-}  // namespace
+#include "support/ascii.h"
 
 bool wildcard_match(std::string_view text, std::string_view pattern, bool nocase) {
   size_t t = 0, p = 0, star = std::string_view::npos, mark = 0;
@@ -13,7 +11,7 @@ bool wildcard_match(std::string_view text, std::string_view pattern, bool nocase
       mark = t;
     } else if (p < pattern.size() &&
                (pattern[p] == '?' ||
-                (nocase ? fold(pattern[p]) == fold(text[t]) : pattern[p] == text[t]))) {
+                (nocase ? ascii_lower(pattern[p]) == ascii_lower(text[t]) : pattern[p] == text[t]))) {
       ++p;
       ++t;
     } else if (star != std::string_view::npos) {
