@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/base64.h"
+#include "support/base64.h"
 #include "data/string_commands.h"
 #include "interp/interp.h"
 

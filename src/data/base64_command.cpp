@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "data/base64.h"
+#include "support/base64.h"
 #include "data/string_commands.h"
 #include "data/text_args.h"
 #include "expr/numbers.h"
@@ -12,12 +12,12 @@
 QUARN_HANDLER(quarnCommandBase64) {
   QUARN_NEED_ARGS(2);
   bool decode = false;
-  long width = 0;
+  int width = 0;
   for (int i = 2; i < argc; ++i) {
     if (is_option(argv[i], "-decode")) {
       decode = true;
     } else if ((is_option(argv[i], "-wrap") || is_option(argv[i], "-format")) && i + 1 < argc) {
-      width = static_cast<long>(std::clamp<int64_t>(dec_to_int64(argv[++i]), 0, kMaxTextBytes));
+      width = static_cast<int>(std::clamp<int64_t>(dec_to_int64(argv[++i]), 0, kMaxTextBytes));
     }
   }
   std::string_view input = argv[1];

@@ -1,6 +1,6 @@
-// Base64: the codec over every byte value, line widths, noise and padding, and the base64
-// command with its zero-byte end and variable input.
-#include "data/base64.h"
+// Base64: line widths and misplaced padding in the codec, and the base64 command with its
+// zero-byte end, variable input and the round trip of every byte value through scripts.
+#include "support/base64.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +10,10 @@
 #include "interp/interp.h"
 
 namespace {
-std::string every_byte() {
-  std::string bytes;
-  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
-  return bytes;
-}
-
-TEST(Base64Codec, RoundTripsEveryByteValueAtEveryLength) {
-  const std::string bytes = every_byte();
-  for (size_t length : {0, 1, 2, 3, 4, 5, 255, 256}) {
-    for (long width : {0L, 8L, 76L}) {
-      const std::string input = bytes.substr(bytes.size() - length);
-      EXPECT_EQ(DecodeString64(EncodeString64(input, width, true)), input) << length << " width " << width;
-    }
-  }
-}
-
 TEST(Base64Codec, LineWidths) {
   const std::string eighty(80, 'a');
   const struct {
-    long width;
+    int width;
     std::string_view input;
     const char* encoded;  // null: only the first break is checked
   } cases[] = {
