@@ -61,7 +61,7 @@ QUARN_HANDLER(quarnCommandToLower) { return fold_case<lower_char>(interp, argc, 
 QUARN_HANDLER(quarnCommandToUpper) { return fold_case<upper_char>(interp, argc, argv); }
 
 // makestr length ?fill? ?varName?: length copies of fill (a space by default or for "--",
-// nothing for "NUL"); with varName the variable receives the text instead of the result.
+// nothing for "NUL"); with varName the variable receives the text and the result is empty.
 QUARN_HANDLER(quarnCommandMakeStr) {
   QUARN_NEED_ARGS(2);
   const int64_t length = std::max<int64_t>(1, dec_to_int64(argv[1]));
@@ -77,7 +77,7 @@ QUARN_HANDLER(quarnCommandMakeStr) {
   makestr(text, static_cast<long>(length), fill);
   if (argc > 3) {
     store_text(interp, argv[3], var, std::move(text));
-    return RC_OK;
+    return quarnSetResult(interp, "");
   }
   return quarnSetResult(interp, std::move(text));
 }

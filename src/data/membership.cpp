@@ -2,6 +2,7 @@
 // character of a text or of a variable's value).
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/list_commands.h"
 #include "data/string_commands.h"
@@ -15,9 +16,13 @@ QUARN_HANDLER(quarnCommandIn) {
   std::string words[4] = {"lsearch"};
   int count = 1;
   if (argc > 3 && (argv[3] == "-glob" || argv[3] == "-nocase")) words[count++] = argv[3];
-  words[count++] = argv[1];
-  words[count++] = argv[2];
+  // The list and the value are lent to lsearch, not copied, and given back after the call.
+  const int list_at = count;
+  std::swap(words[count++], argv[1]);
+  std::swap(words[count++], argv[2]);
   const ReturnCode code = quarnCommandLSearch(interp, count, words, nullptr);
+  std::swap(words[list_at], argv[1]);
+  std::swap(words[list_at + 1], argv[2]);
   if (code != RC_OK) {
     quarnError(interp, "%s: '%-.30s'... '%s'\r\n", argv[0].c_str(), argv[1].c_str(), argv[2].c_str());
     return code;

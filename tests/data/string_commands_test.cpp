@@ -66,6 +66,7 @@ TEST(StringCommands, MakeStrSizes) {
       {"makestr 0 x", "", "x", RC_OK},
       {"makestr 3 nul", "", "", RC_OK},
       {"set r [makestr 2 x v]; list $r $v", "", "{} xx", RC_OK},
+      {"set a 5; makestr 2 x v", "", "", RC_OK},
       {"set a(1) 1; makestr 2 x a", "", "", RC_ERROR},
       {"makestr 2000000000", "makestr: Requested length 2000000000 is too large (limit 268435456 bytes) \r\n", "",
        RC_ERROR},
