@@ -123,6 +123,7 @@ ReturnCode file_stat(const FileCall& c) {
   if (quarnGetVar(c.interp, array)) {
     quarnError(c.interp, "%s %s: Variable '%s' already exists\r\n", c.argv[0].c_str(), c.argv[1].c_str(),
                array.c_str());
+    c.set("");
     return RC_ERROR;
   }
   const auto info = stat_of(c.path());

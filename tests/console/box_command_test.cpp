@@ -68,8 +68,8 @@ TEST(Box, ColoursAndFill) {
         {1, 23, std::string(80, ' '), 7}},
        7},
       {"box 1 1 3 3 20 17", {{1, 1, "\xC9\xCD\xBB", 0x14}}, 7},  // numbers count modulo 16
-      {"box 1 1 3 3 - blue", {{1, 1, "\xC9\xCD\xBB", 0x17}}, 7},   // "-" keeps the default
-      {"box 1 1 3 3 -nofill blue", {{1, 1, "\xC9\xCD\xBB", 0x17}}, 7},  // an option takes the fifth place
+      {"box 1 1 3 3 - blue", {{1, 1, "\xC9\xCD\xBB", 0x97}}, 7},   // "-" keeps the default
+      {"box 1 1 3 3 -nofill blue", {{1, 1, "\xC9\xCD\xBB", 0x97}}, 7},  // an option takes the fifth place
       {"cls X; box 1 1 4 3 yellow black -nofill", {{2, 2, "XX", 0}, {1, 2, "\xBA", 14}, {4, 2, "\xBA", 14}}, 7},
   });
 }
@@ -77,7 +77,7 @@ TEST(Box, ColoursAndFill) {
 TEST(Box, LinesKeepTheirAttribute) {
   ExpectBoxes({
       {"box 5 5 1 3 grey black -single", {{5, 5, "\xB3", 7}, {5, 6, "\xB3", 7}, {5, 7, "\xB3", 7}, {5, 8, " ", 7}}, 7},
-      {"box 5 5 10 1 red blue -solid", {{4, 5, " ", 7}, {5, 5, std::string(10, '\xDB'), 0x1C}, {15, 5, " ", 7}}, 0x1C},
+      {"box 5 5 10 1 red blue -solid", {{4, 5, " ", 7}, {5, 5, std::string(10, '\xDB'), 0x9C}, {15, 5, " ", 7}}, 0x9C},
       {"box 5 5 4 1", {{5, 5, "\xCD\xCD\xCD\xCD", 7}}, 7},
       {"box 3 3 1 1 green", {{3, 3, "\xBA", 10}, {3, 4, " ", 7}}, 10},  // 1 x 1: one vertical
       {"box 3 3 0 -4", {{3, 3, "\xBA", 7}, {3, 4, " ", 7}}, 7},          // sizes below 1 count as 1

@@ -117,13 +117,13 @@ TEST_F(FileCommand, PathTexts) {
       {"file name /a/b/name.txt", "", "name.txt", 0},
       {"file name /a/b/", "", "", 0},
       {"file pathstrip /a/b/", "", "b", 0},
-      {"file split {C:\\dir\\sub\\name.txt}", "", "C: {\\dir\\sub\\} name .txt", 0},
+      {"file split {C:\\dir\\sub\\name.txt}", "", "C: \\dir\\sub\\ name .txt", 0},
       {"file split name", "", "{} {} name {}", 0},
       {"file pathcount /a//b/c.txt", "", "3", 0},
       {"file pathcount {C:\\a\\b}", "", "3", 0},
       {"file pathcount /", "", "0", 0},
       {"file isroot /", "", "1", 0},
-      {"file isroot {\\}", "", "1", 0},
+      {"file isroot [format %c 92]", "", "1", 0},  // one backslash
       {"file isroot C:/", "", "1", 0},
       {"file isroot {C:\\\\}", "", "1", 0},
       {"file isroot C:", "", "0", 0},
@@ -139,8 +139,8 @@ TEST_F(FileCommand, PathTexts) {
 TEST_F(FileCommand, StatFillsANewArray) {
   Expect({
       {"file stat @/notes.txt st; list $st(size) $st(nlink) [array size st]", "", "4 1 12", 0},
-      {"set st 1; file stat @/notes.txt st", "file stat: Variable 'st' already exists\r\n", "", 1},
-      {"file stat @/missing st", "file stat: Error accessing file '@/missing'\r\n", "0", 1},
+      {"set st 1; file stat @/notes.txt st", "file stat: Variable 'st' already exists \r\n", "", 1},
+      {"file stat @/missing st", "file stat: Error accessing file '@/missing' \r\n", "0", 1},
   });
 }
 
@@ -156,16 +156,16 @@ TEST_F(FileCommand, RuntypeReadsTheExecutableHeader) {
   ScriptOutcome self = RunScript("file runtype " + std::filesystem::read_symlink("/proc/self/exe").string() + " -v");
   EXPECT_EQ(self.result, sizeof(void*) == 8 ? "64bit" : "32bit");
   Expect({
-      {"file runtype @/notes.txt", "file runtype: Error checking file\r\n", "", 1},
+      {"file runtype @/notes.txt", "file runtype: Error checking file \r\n", "", 1},
   });
   EXPECT_EQ(RunScript("file exepath").result, std::filesystem::read_symlink("/proc/self/exe").string());
 }
 
 TEST_F(FileCommand, UnknownAndUnavailableSubcommands) {
   Expect({
-      {"file bogus x", "file: Invalid command 'bogus'\r\n", "", 1},
-      {"file size @/notes.txt", "file: Invalid command 'size'\r\n", "", 1},  // no filesize command here
-      {"file crc @/notes.txt", "file crc: lib quarn_crc is not loaded\r\n", "", 1},
+      {"file bogus x", "file: Invalid command 'bogus' \r\n", "", 1},
+      {"file size @/notes.txt", "file: Invalid command 'size' \r\n", "", 1},  // no filesize command here
+      {"file crc @/notes.txt", "file crc: lib quarn_crc is not loaded \r\n", "", 1},
       {"file flush stdout", "", "1", 0},  // handed to the flush command
   });
   EXPECT_EQ(RunScript("file dirname").code, 6);

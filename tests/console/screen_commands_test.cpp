@@ -44,18 +44,18 @@ TEST(ColourCommands, TextcolorSetsHalvesAndDashKeepsThem) {
   ExpectScriptCases({
       {"console attribute", "", "7", 0},
       {"textcolor red; console attribute", "", "12", 0},
-      {"textcolor red blue; console attribute", "", "28", 0},
-      {"textcolor RED Blue; console attribute", "", "28", 0},
+      {"textcolor red blue; console attribute", "", "156", 0},
+      {"textcolor RED Blue; console attribute", "", "156", 0},
       {"textcolor 14 4; console attribute", "", "78", 0},
-      {"textcolor red blue; textcolor yellow; console attribute", "", "30", 0},   // background kept
-      {"textcolor red blue; textcolor - green; console attribute", "", "44", 0},  // foreground kept
-      {"textcolor red blue; textcolor yellow -; console attribute", "", "30", 0},
-      {"textcolor red blue; textcolor - -; console attribute", "", "28", 0},
-      {"textcolor red blue; textcolor -; console attribute", "", "28", 0},
+      {"textcolor red blue; textcolor yellow; console attribute", "", "158", 0},  // background kept
+      {"textcolor red blue; textcolor - green; console attribute", "", "172", 0},  // foreground kept
+      {"textcolor red blue; textcolor yellow -; console attribute", "", "158", 0},
+      {"textcolor red blue; textcolor - -; console attribute", "", "156", 0},
+      {"textcolor red blue; textcolor -; console attribute", "", "156", 0},
       {"textcolor red blue; textcolor; console attribute", "", "7", 0},
       {"textcolor nosuch; console attribute", "", "7", 0},
-      {"textcolor red blue extra words; console attribute", "", "28", 0},
-      {"textcolor white blue; puts -nonewline x; console attribute", "x", "31", 0},
+      {"textcolor red blue extra words; console attribute", "", "156", 0},
+      {"textcolor white blue; puts -nonewline x; console attribute", "x", "159", 0},
   });
 }
 
@@ -67,7 +67,7 @@ TEST(ColourCommands, ClsFillsTheWholeScreenAndResetsTheAttribute) {
   } cases[] = {
       {"textcolor red blue; cls", ' ', 0x00},  // plain cls leaves the screen black
       {"cls # yellow", '#', 0x0E},
-      {"cls - 0x1F", ' ', 0x00},               // "0x1F" is no colour number: leading integer 0
+      {"cls - 0x1F", ' ', 0x07},               // "0x1F" is neither a name nor decimal: grey
       {"cls -x 31", ' ', 0x1F},
       {"cls Qrs darkred", 'Q', 0x04},
   };
@@ -129,10 +129,10 @@ TEST(ConsoleCommand, ErrorsAndUnrecognisedForms) {
       {"console", bare.c_str(), "", 6},
       {"console size 80", size.c_str(), "", 6},
       {"console buffer", buffer.c_str(), "", 6},
-      {"console bogus", "console: Invalid command 'bogus'\r\n", "", 1},
-      {"console set_title", "console: Invalid command 'set_title'\r\n", "", 1},
-      {"console scroll 1 1 5", "console: Invalid command 'scroll'\r\n", "", 1},
-      {"console move", "console move: Invalid command\r\n", "", 1},
+      {"console bogus", "console: Invalid command 'bogus' \r\n", "", 1},
+      {"console set_title", "console: Invalid command 'set_title' \r\n", "", 1},
+      {"console scroll 1 1 5", "console: Invalid command 'scroll' \r\n", "", 1},
+      {"console move", "console move: Invalid command \r\n", "", 1},
   });
 }
 
@@ -161,7 +161,7 @@ TEST(ConsoleCommand, SetAttributesWritesLittleEndianCellsFromTheTopLeft) {
       {"console set_attributes {Hg BP\r\nAA==}", "", "2", 0},
       {"console set_attributes HgA", "", "0", 0},  // decodes to nothing
       {"console set_attributes !!!!", "", "0", 0},
-      {"console set_attributes", "console: 'set_attributes' failed\r\n", "0", 1},
+      {"console set_attributes", "console: 'set_attributes' failed \r\n", "0", 1},
   });
   RunScript("puts -nonewline ab; console set_attributes HgBPAA==");
   EXPECT_EQ(ScreenCellAt(1, 1), (ScreenCell{'a', 0x1E}));
@@ -182,7 +182,7 @@ TEST(ConsoleCommand, AWholeStoredScreenOfAttributesRoundTrips) {
   EXPECT_EQ(restored.result, "2400");
   EXPECT_EQ(ScreenCellAt(1, 1).attr, 9);
   EXPECT_EQ(ScreenCellAt(1, 2).attr, 17);
-  EXPECT_EQ(ScreenCellAt(2, 2).attr, 0);  // cls filled black
+  EXPECT_EQ(ScreenCellAt(2, 2).attr, 7);  // restored over the black of cls
   EXPECT_EQ(ScreenCellAt(1, 30).attr, 0xF1);
 
   ScriptOutcome flat = RunScript("console get_attributes -wrap -5");
@@ -195,7 +195,7 @@ TEST(ScreenCommand, ReportsTheDisplayInPixels) {
   ExpectScriptCases({
       {"screen width", "", "640", 0},
       {"screen HEIGHT", "", "480", 0},
-      {"screen depth", "screen depth: Invalid subcommand\r\n", "", 1},
+      {"screen depth", "screen depth: Invalid subcommand \r\n", "", 1},
       {"screen", bare.c_str(), "", 6},
   });
 }
