@@ -10,7 +10,6 @@
 #include "support/ascii.h"
 
 namespace {
-constexpr char kInvalidCommand[] = "%s: Invalid command '%s'\r\n";
 constexpr int kScrollWords = 6;  // console scroll x y w h
 
 using ConsoleFn = ReturnCode (*)(const ConsoleCall&);
@@ -138,7 +137,7 @@ QUARN_HANDLER(quarnCommandConsole) {
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const Subcommand* sub = find_subcommand(argv[1], argc);
   if (!sub) {
-    quarnError(interp, kInvalidCommand, argv[0].c_str(), argv[1].c_str());
+    quarnError(interp, kInvalidSubcommandMessage, argv[0].c_str(), argv[1].c_str());
     return RC_ERROR;
   }
   return sub->run(ConsoleCall{interp, argc, argv});

@@ -7,8 +7,6 @@
 #include "support/ascii.h"
 
 namespace {
-constexpr char kInvalidCommand[] = "%s: Invalid command '%s'\r\n";
-
 using FileFn = ReturnCode (*)(const FileCall&);
 
 struct Subcommand {
@@ -67,7 +65,7 @@ const Subcommand* find_subcommand(const std::string& word) {
 }
 
 ReturnCode invalid(Interp* interp, const std::string& command, const std::string& word) {
-  quarnError(interp, kInvalidCommand, command.c_str(), word.c_str());
+  quarnError(interp, kInvalidSubcommandMessage, command.c_str(), word.c_str());
   return RC_ERROR;
 }
 

@@ -4,6 +4,9 @@
 
 #include "interp/commands.h"
 
+// An ensemble's report of a subcommand it does not know: the command, then the word.
+inline constexpr char kInvalidSubcommandMessage[] = "%s: Invalid command '%s'\r\n";
+
 QUARN_HANDLER(quarnCommandGotoXY);
 QUARN_HANDLER(quarnCommandTextColor);
 QUARN_HANDLER(quarnCommandCls);
