@@ -67,6 +67,8 @@ TEST_F(FileCommand, ExistsFindsFilesDirectoriesAndPatterns) {
       {"file exists @/*.EXE", "", "1", 0},
       {"file exists @/nowhere/*.wav", "", "0", 0},
       {"file exists @/alias", "", "1", 0},
+      {"file exists {@/ding-1\\.wav}", "", "1", 0},  // the escape option rewrites it first
+      {"option escape off; file exists {@/ding-1\\.wav}", "", "0", 0},
       {"file exists {}", "", "0", 0},
       {"file exists /", "", "0", 0},  // nothing is left once the separators are stripped
   });
