@@ -1,17 +1,33 @@
 // Registration table of this folder's commands.
+#include "console/device_commands.h"
 #include "console/output_commands.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
 namespace {
 const CommandSpec kCommands[] = {
+    {"beep", quarnCommandBeep},
     {"clreol", quarnCommandClrEol},
     {"echo", quarnCommandEcho},
     {"flush", quarnCommandFlush},
     {"format", quarnCommandFormat},
+    {"getkey", quarnCommandGetkey},
+    {"inkey", quarnCommandInkey},
+    {"input", quarnCommandInput},
+    {"logo", quarnCommandLogo},
+    {"lrand", quarnCommandLrand},
+    {"msgbox", quarnCommandMsgbox},
     {"newline", quarnCommandNewline},
+    {"pause", quarnCommandPause},
+    {"play_wav", quarnCommandPlayWav},
     {"printf", quarnCommandPrintf},
+    {"prompt", quarnCommandPrompt},
     {"puts", quarnCommandPuts},
+    {"rnd", quarnCommandRnd},
+    {"rndseq", quarnCommandRndseq},
+    {"srand", quarnCommandSrand},
+    {"stop_wav", quarnCommandStopWav},
+    {"waitkey", quarnCommandWaitkey},
     {nullptr, nullptr},
 };
 }  // namespace
