@@ -172,8 +172,10 @@ bool Scanner::escape() {
       fail();
       return true;
     }
-    if (value == 0 || value == '"')
-      out_ += value == 0 ? "\\x00" : "\\x22";  // kept as escapes for the evaluator
+    if (value == 0)
+      out_ += "\\x00";  // a zero byte would end the text
+    else if (value == '"')
+      out_ += "\\\"";  // an escaped quote, so it neither ends a word nor counts
     else
       out_ += static_cast<char>(value);
     pos_ += 2 + digits;
