@@ -20,12 +20,18 @@ constexpr std::string_view kExplain = "-explain";
 constexpr char kChoiceSeparator = 5;  // what DecomposeExpression takes for ":"
 
 // Position of the character closing the group opened at `open`; npos when it is missing.
+// Escaped characters and double-quoted parts do not count.
 size_t group_end(std::string_view text, size_t open) {
   char opening = text[open], closing = opening == '[' ? ']' : '}';
   int depth = 0;
+  bool quoted = false;
   for (size_t k = open; k < text.size(); ++k) {
     if (text[k] == '\\') {
       ++k;
+    } else if (text[k] == '"') {
+      quoted = !quoted;
+    } else if (quoted) {
+      continue;
     } else if (text[k] == opening) {
       ++depth;
     } else if (text[k] == closing && --depth == 0) {

@@ -15,8 +15,9 @@ namespace {
 constexpr std::string_view kMacroWordEnd = "'\r\n\t}]) ";
 constexpr std::string_view kLineEnds = " \t\r\n";
 constexpr int kMacroChainSteps = 100;
-// Characters a backslash protects from their meaning to the scan (quote state, counts, comments).
-constexpr std::string_view kProtected = "\"\\{}[]()#";
+// Characters a backslash protects from their meaning to the scan: a quote is not counted, a
+// second backslash starts no escape, "#" starts no comment.
+constexpr std::string_view kProtected = "\"\\#";
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -235,7 +236,7 @@ void Scanner::count_bracket(char c) {
       ++counts_.open_braces;
       counts_.last_open_brace_line = line_;
       counts_.open_brace_lines.push_back(line_);
-      if (src_.substr(pos_, 3) == "{*}") quarn_expand_line = static_cast<int32_t>(line_);
+      if (src_.substr(pos_, 3) == "{*}" && (pos_ == 0 || src_[pos_ - 1] != '\\')) quarn_expand_line = static_cast<int32_t>(line_);
       break;
     case '}':
       ++counts_.close_braces;

@@ -43,7 +43,7 @@ TEST(MppTextTest, EscapesInsideAndOutsideQuotes) {
       {"puts \\8 \\9", "puts \\8 \\9"},
       {"puts \"a\\\"b\"", "puts \"a\\\"b\""},  // an escaped quote is neither changed nor counted
       {"puts \\\\n", "puts \\\\n"},
-      {"puts \\{ \\[ \\# \\q", "puts \\{ \\[ \\# \\q"},  // escaped brackets are not counted
+      {"puts \\# \\q a\\\\#b", "puts \\# \\q a\\\\"},  // an escaped "#" starts no comment
   });
 }
 
