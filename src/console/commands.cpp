@@ -1,4 +1,5 @@
 // Registration table of this folder's commands.
+#include "console/device_commands.h"
 #include "console/output_commands.h"
 #include "console/screen_commands.h"
 #include "interp/builtins.h"
@@ -7,6 +8,7 @@
 namespace {
 const CommandSpec kCommands[] = {
     {"box", quarnCommandBox},
+    {"beep", quarnCommandBeep},
     {"clreol", quarnCommandClrEol},
     {"cls", quarnCommandCls},
     {"console", quarnCommandConsole},
@@ -15,11 +17,25 @@ const CommandSpec kCommands[] = {
     {"flush", quarnCommandFlush},
     {"format", quarnCommandFormat},
     {"gotoxy", quarnCommandGotoXY},
+    {"getkey", quarnCommandGetkey},
+    {"inkey", quarnCommandInkey},
+    {"input", quarnCommandInput},
+    {"logo", quarnCommandLogo},
+    {"lrand", quarnCommandLrand},
+    {"msgbox", quarnCommandMsgbox},
     {"newline", quarnCommandNewline},
+    {"pause", quarnCommandPause},
+    {"play_wav", quarnCommandPlayWav},
     {"printf", quarnCommandPrintf},
+    {"prompt", quarnCommandPrompt},
     {"puts", quarnCommandPuts},
     {"screen", quarnCommandScreen},
     {"textcolor", quarnCommandTextColor},
+    {"rnd", quarnCommandRnd},
+    {"rndseq", quarnCommandRndseq},
+    {"srand", quarnCommandSrand},
+    {"stop_wav", quarnCommandStopWav},
+    {"waitkey", quarnCommandWaitkey},
     {nullptr, nullptr},
 };
 }  // namespace
