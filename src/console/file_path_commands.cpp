@@ -1,7 +1,5 @@
 // file subcommands over path texts (dirname, extension, name, split, pathcount, pathstrip,
 // isroot), full paths (normalize, resolve), the program's own path and the volumes.
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <string>

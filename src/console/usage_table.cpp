@@ -3,18 +3,19 @@
 
 namespace {
 const CommandUsage kUsage[] = {
+    {"box", "box x y width height ?fore? ?back? ?-solid? ?-single? ?-nofill?"},
     {"clreol", "clreol"},
+    {"cls", "cls ?char? ?colour?"},
+    {"console", "console subcommand ?arg ...?"},
     {"echo", "echo text ?-var? ?-hex? ?-nonewline?"},
+    {"file", "file subcommand ?arg ...?"},
     {"flush", "flush ?stream?"},
     {"format", "format formatstring ?value ...?"},
+    {"gotoxy", "gotoxy x y"},
     {"newline", "newline ?count?"},
     {"printf", "printf formatstring ?value ...?"},
     {"puts", "puts ?-nonewline? ?stream? text"},
-    {"gotoxy", "gotoxy x y"},
     {"textcolor", "textcolor ?fore? ?back?"},
-    {"cls", "cls ?char? ?colour?"},
-    {"box", "box x y width height ?fore? ?back? ?-solid? ?-single? ?-nofill?"},
-    {"console", "console subcommand ?arg ...?"},
     {"screen", "screen width|height"},
     {"inkey", "inkey ?-flush?"},
     {"getkey", "getkey ?-integer? ?-lower? ?-upper?"},
@@ -31,7 +32,6 @@ const CommandUsage kUsage[] = {
     {"srand", "srand ?seed?"},
     {"logo", "logo ?fore? ?back? ?x? ?y? ?-shade colour?"},
     {"prompt", "prompt ?text? ?-reset?"},
-    {"file", "file subcommand ?arg ...?"},
 };
 }  // namespace
 

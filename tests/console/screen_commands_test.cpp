@@ -92,6 +92,8 @@ TEST(ConsoleCommand, QueriesAndWindowSubcommands) {
       {"console size 0 -3; console width", "", "1", 0},
       {"console buffer 90 35", "", "1", 0},
       {"console buffer 90 35; console height", "", "35", 0},
+      {"console buffer 40000 40000", "", "0", 0},  // more cells than a console holds
+      {"console buffer 40000 40000; console width", "", "80", 0},
       {"console hidden", "", "1", 0},
       {"console hide", "", "1", 0},
       {"console Show", "", "1", 0},
