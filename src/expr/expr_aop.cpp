@@ -24,6 +24,8 @@ bool is_operand_char(char c) { return is_alnum(c) || c == '$' || c == '.' || c =
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_sign(const std::string& s) { return s == "+" || s == "-"; }
 bool is_product(const std::string& s) { return s == "*" || s == "/" || s == "**"; }
+// A comma separates function arguments: no group reaches across it.
+bool ends_groups(const Token& t) { return t.kind == Kind::Operator && (is_sign(t.text) || t.text == ","); }
 
 // More than two "+"/"-" characters in a row.
 bool has_sign_run(std::string_view text) {
@@ -213,7 +215,9 @@ std::vector<Token> group_products(std::vector<Token>& tokens) {
   size_t last_sign = std::string::npos;
   bool grouped = false;  // a "(" already follows last_sign
   for (Token& t : tokens) {
-    if (t.kind == Kind::Operator && is_sign(t.text)) {
+    if (t.kind == Kind::Operator && t.text == ",") {
+      last_sign = std::string::npos;
+    } else if (t.kind == Kind::Operator && is_sign(t.text)) {
       last_sign = out.size();
       grouped = false;
     } else if (t.kind == Kind::Operator && is_product(t.text) && last_sign != std::string::npos && !grouped) {
@@ -225,7 +229,7 @@ std::vector<Token> group_products(std::vector<Token>& tokens) {
   return out;
 }
 
-// Joins the tokens, closing the inserted groups before each "+" or "-" and at the end.
+// Joins the tokens, closing the inserted groups before each "+", "-" or "," and at the end.
 std::string write_tokens(const std::vector<Token>& tokens) {
   std::string out;
   if (!tokens.empty()) {
@@ -237,7 +241,7 @@ std::string write_tokens(const std::vector<Token>& tokens) {
   for (const Token& t : tokens) {
     if (t.kind == Kind::Open) ++open;
     if (t.kind == Kind::Close && open > 0) --open;
-    if (t.kind == Kind::Operator && is_sign(t.text)) {
+    if (ends_groups(t)) {
       out.append(open, ')');
       open = 0;
     }
