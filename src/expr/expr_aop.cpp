@@ -21,6 +21,7 @@ struct Token {
 bool is_alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool is_operand_char(char c) { return is_alnum(c) || c == '$' || c == '.' || c == ':' || c == '_'; }
+bool in_set(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_sign(const std::string& s) { return s == "+" || s == "-"; }
 bool is_product(const std::string& s) { return s == "*" || s == "/" || s == "**"; }
@@ -163,9 +164,9 @@ class Tokeniser {
     char next = i_ + 1 < text_.size() ? text_[i_ + 1] : '\0';
     size_t used = 0;
     bool doubled = c == next && (c == '*' || c == '<' || c == '>' || c == '&' || c == '|');
-    if (doubled || (next == '=' && std::strchr("+-*/^%&|!><", c)))
+    if (doubled || (next == '=' && in_set(c, "+-*/^%&|!><")))
       used = 2;
-    else if (std::strchr("+-*/&|^%><!=,?", c))
+    else if (in_set(c, "+-*/&|^%><!=,?"))
       used = 1;
     if (used > 0) add(text_.substr(i_, used), Kind::Operator);
     i_ += used > 0 ? used : 1;  // any other character is dropped

@@ -36,7 +36,7 @@ void append_word(std::string& line, const Operand& o) {
   }
   line += '"';
   for (char c : o.text) {
-    if (std::strchr(kEscapedInQuotes, c)) line += '\\';
+    if (c != '\0' && std::strchr(kEscapedInQuotes, c)) line += '\\';
     line += c;
   }
   line += '"';
