@@ -49,3 +49,4 @@ void BM_PrecedencePass(benchmark::State& state) {
 BENCHMARK(BM_ExprCommand);
 BENCHMARK(BM_ExprEvaluate);
 BENCHMARK(BM_PrecedencePass);
+BENCHMARK_MAIN();
