@@ -4,9 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
-#include <random>
 
 #include "console/random.h"
 #include "expr/numbers.h"
@@ -48,12 +45,6 @@ uint64_t fib_mod64(uint32_t n) {
   return a;
 }
 
-// Inclusive bounds, swapped when reversed.
-int64_t random_in_range(int64_t low, int64_t high) {
-  if (low > high) std::swap(low, high);
-  return std::uniform_int_distribution<int64_t>(low, high)(quarnTwister());
-}
-
 // Value with a domain check: outside [low, high] → reported, no value.
 FunctionValue checked(Interp* interp, const char* name, std::string_view t, double low, double high, double (*f)(double)) {
   double x = read_float(t);
@@ -85,7 +76,7 @@ FunctionValue fn_fib(std::string_view t) {
 
 FunctionValue fn_srand(std::string_view t) {
   int32_t seed = dec_to_int32(t);
-  std::srand(seed == 0 ? static_cast<unsigned>(std::time(nullptr)) : static_cast<unsigned>(seed));
+  quarnCSrand(seed == 0 ? quarnClockSeed() : static_cast<uint32_t>(seed));
   return std::string("0");
 }
 
@@ -97,7 +88,7 @@ FunctionValue fn_round2(std::string_view a, std::string_view b) {
 FunctionValue fn_rnd(std::string_view a, std::string_view b) {
   int64_t low = std::max<int64_t>(dec_to_int32(a), 0);
   int64_t high = std::max<int64_t>(dec_to_int32(b), 0);
-  return integer(random_in_range(low, high));
+  return integer(RandomInRange(low, high));
 }
 
 FunctionValue fn_pow(Interp* interp, std::string_view a, std::string_view b) {
@@ -163,4 +154,4 @@ const FunctionSpec* find_function(std::string_view name, bool exact) {
   return nullptr;
 }
 
-FunctionValue random_fraction() { return real(static_cast<double>(random_in_range(0, 2147483647)) * kRandScale); }
+FunctionValue random_fraction() { return real(static_cast<double>(RandomInRange(0, 2147483647)) * kRandScale); }

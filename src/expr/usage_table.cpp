@@ -40,6 +40,8 @@ const CommandUsage kUsage[] = {
     {"funct", "funct name ?arg ...?"},
     {"arity", "arity name"},
     {"let", "let name ... op ?value ...?"},
+    {"expr", "expr arg ?arg ...?"}, {"calc", "calc word ?word ...? ?-explain?"}, {"explain", "explain word ?word ...?"},
+    {"funct", "funct name ?arg ...?"}, {"arity", "arity name"}, {"let", "let name ?name ...? op ?value ...?"},
     {"content", "content text open close ?-var name?"},
 };
 }  // namespace
