@@ -12,6 +12,7 @@
 #include "interp/script_cache.h"
 
 int32_t quarn_expand_line = 0;
+int64_t quarn_top_command_offset = 0;
 CommandHandler quarn_external_runner = nullptr;
 
 namespace {
@@ -137,6 +138,7 @@ bool Evaluation::run() {
 
 // Adds the part as a new word or appends it to the last one (interpolation).
 bool Evaluation::add_part(const ScriptStep& step) {
+  if (words_.argc() == 0 && eval_depth == 1) quarn_top_command_offset = step.start;
   if (step.expand) return add_expanded(step);
   const bool new_word = step.new_word || words_.argc() == 0;
   return substitute(step, new_word ? words_.add() : words_.last());
@@ -304,6 +306,7 @@ bool Evaluation::go_on(Ran ran) {
 }
 
 ReturnCode Evaluation::parse_error(const ScriptStep& step) {
+  if (eval_depth == 1) quarn_top_command_offset = step.start;
   const char* start = script_.text.data() + step.start;
   const char* end = script_.text.data() + script_.text.size();
   const char* from = start - std::min<std::ptrdiff_t>(30, start - script_.text.data());
