@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test test-fast asan bench clean
+.PHONY: all build run test test-fast asan bench bench-compare clean
 
 all: build
 
@@ -36,6 +36,10 @@ test: test-fast asan
 bench: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Quarn against tclsh (when installed) on the same workloads: seconds, ratio, peak memory.
+bench-compare: build
+	bench/compare.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -6,11 +6,14 @@
 
 #include "data/list.h"
 #include "data/list_args.h"
+#include "data/list_cache.h"
 #include "data/list_commands.h"
 #include "expr/numbers.h"
 
 QUARN_HANDLER(quarnCommandLLength) {
   QUARN_NEED_ARGS(2);
+  if (const ReadList* kept = kept_list(argv[1], ListReader::Depth))
+    return quarnSetResult(interp, std::to_string(kept->items.size()));
   ListCounter counter;
   return quarnSetResult(interp, std::to_string(read_list_depth(argv[1], counter)));
 }
@@ -27,6 +30,13 @@ struct Pick {
 Pick pick_element(std::string_view list, int64_t index) {
   Pick pick;
   const int64_t last_needed = std::max<int64_t>(index, 1);
+  if (const ReadList* kept = kept_list(list, ListReader::Depth)) {
+    const int64_t count = static_cast<int64_t>(kept->items.size());
+    pick.seen = std::min(count, last_needed + 1);
+    pick.found = index >= 0 && index < count;
+    if (pick.found) pick.text.assign(kept->items[static_cast<size_t>(index)]);
+    return pick;
+  }
   ListVisitor visit([&](std::string_view element) {
     if (pick.seen == index) {
       pick.text.assign(element);
@@ -75,16 +85,30 @@ class TailKeeper final : public ListSink {
   std::vector<std::string> ring_;
 };
 
+ReturnCode report_quote_break(Interp* interp, const std::string& command) {
+  quarnError(interp, "%s: List element in quotes followed by \"\\r\\n\" instead of space\r\n", command.c_str());
+  quarnSetResult(interp, "0");
+  return RC_ERROR;
+}
+
+// lindex list end?-N? over a kept reading: the element count - 1 - N, the first when N
+// reaches past the start.
+ReturnCode kept_from_end(Interp* interp, const std::string& command, const ReadList& list, const EndIndex& end) {
+  if (list.quote_break) return report_quote_break(interp, command);
+  interp->result.clear();
+  const int64_t count = static_cast<int64_t>(list.items.size());
+  if (count == 0) return RC_ERROR;
+  if (end.n < 0) return RC_OK;
+  return quarnSetResult(interp, list.items[static_cast<size_t>(end.n >= count ? 0 : count - 1 - end.n)]);
+}
+
 // lindex list end?-N?: counted from the last element.
 ReturnCode index_from_end(Interp* interp, const std::string& command, std::string_view list, const EndIndex& end) {
+  if (const ReadList* kept = kept_list(list, ListReader::Depth)) return kept_from_end(interp, command, *kept, end);
   TailKeeper tail(end.n);
   bool quote_break = false;
   read_list_depth(list, tail, true, &quote_break);
-  if (quote_break) {
-    quarnError(interp, "%s: List element in quotes followed by \"\\r\\n\" instead of space\r\n", command.c_str());
-    quarnSetResult(interp, "0");
-    return RC_ERROR;
-  }
+  if (quote_break) return report_quote_break(interp, command);
   interp->result.clear();
   if (tail.count() == 0) return RC_ERROR;
   if (end.n < 0) return RC_OK;  // "end--1" lies past the list
@@ -99,7 +123,8 @@ QUARN_HANDLER(quarnCommandLIndex) {
   if (argc == 2) return quarnSetResult(interp, argv[1]);
   const EndIndex end = read_end_index(argv[2], true);
   if (end.form != EndIndex::None) return index_from_end(interp, argv[0], argv[1], end);
-  std::string current = argv[1];
+  std::string_view current = argv[1];  // read in place: the list text is not copied
+  std::string held;                     // an element picked on the way down
   ListItems indices;
   for (int k = 2; k < argc; ++k) {
     indices.clear();
@@ -113,21 +138,25 @@ QUARN_HANDLER(quarnCommandLIndex) {
       const int64_t index = dec_to_int64(index_text);
       Pick pick = pick_element(current, index);
       if (pick.seen <= 1) {
-        unwrap_braces(current);
-        return quarnSetResult(interp, std::move(current));
+        std::string value(current);
+        unwrap_braces(value);
+        return quarnSetResult(interp, std::move(value));
       }
       if (!pick.found) return quarnSetResult(interp, "");
-      current = std::move(pick.text);
+      held = std::move(pick.text);
+      current = held;
     }
   }
-  return quarnSetResult(interp, std::move(current));
+  return quarnSetResult(interp, current);
 }
 
 // lrange list first last: elements first..last in standard form; last may be end or end-N.
 QUARN_HANDLER(quarnCommandLRange) {
   QUARN_NEED_ARGS(4);
-  ListItems items;
-  read_list(argv[1], items);
+  ListItems read;
+  const ReadList* kept = kept_list(argv[1], ListReader::Main);
+  if (!kept) read_list(argv[1], read);
+  const ListItems& items = kept ? kept->items : read;
   if (items.empty()) return quarnSetResult(interp, "{}");
   const int64_t count = static_cast<int64_t>(items.size());
   const int64_t first = dec_to_int64(argv[2]);

@@ -1,5 +1,5 @@
-// The evaluator: assembles the words of each command from the tokenizer's tokens,
-// substitutes variables and bracketed commands, dispatches to the handlers and carries
+// The evaluator: runs a script's compiled steps, assembling the words of each command,
+// substituting variables and bracketed commands, dispatching to the handlers and carrying
 // their return codes outwards.
 #include <algorithm>
 #include <cassert>
@@ -7,8 +7,9 @@
 #include <exception>
 
 #include "data/list.h"
+#include "interp/compiled_script.h"
 #include "interp/eval.h"
-#include "interp/tokenizer.h"
+#include "interp/script_cache.h"
 
 int32_t quarn_expand_line = 0;
 int64_t quarn_top_command_offset = 0;
@@ -68,74 +69,84 @@ class WordVector {
 };
 
 
+// Word storage for each nesting depth of quarnEval: kept from call to call, so a loop
+// body run again and again assembles its words without allocating.
+WordVector& words_at_depth(int32_t depth) {
+  static std::vector<std::unique_ptr<WordVector>> pool;
+  while (static_cast<int32_t>(pool.size()) <= depth) pool.push_back(std::make_unique<WordVector>());
+  WordVector& words = *pool[depth];
+  words.clear();
+  return words;
+}
+
 // How the last command was run; decides what its RC_RETURN does.
 enum class Ran { Value, Builtin, Procedure, Unknown, Runner };
 
+// Runs the steps of a compiled script. A kept script (one that outlives this call) also
+// remembers each call site's command and compiles its bracketed commands in place.
 class Evaluation {
  public:
-  Evaluation(Interp* interp, std::string_view script, bool subst_only, bool keep_vars)
-      : interp_(interp), subst_only_(subst_only), keep_vars_(keep_vars) {
-    parser_init(&p_, script);
-  }
-  ReturnCode run();
+  Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
+      : interp_(interp), script_(script), words_(words_at_depth(eval_depth)), kept_(kept),
+        subst_only_(subst_only), keep_vars_(keep_vars) {}
+  // Runs every step; false when the call ends early (the code is then final).
+  bool run();
+  ReturnCode code() const { return code_; }
 
  private:
-  bool add_part(int type, int previous);
-  bool substitute(int type, std::string& out);
-  bool substitute_command(std::string& out);
-  [[gnu::noinline]] bool add_expanded(int type);
-  bool dispatch();
+  bool add_part(const ScriptStep& step);
+  bool substitute(const ScriptStep& step, std::string& out);
+  bool substitute_command(const ScriptStep& step, std::string& out);
+  [[gnu::noinline]] bool add_expanded(const ScriptStep& step);
+  bool dispatch(const ScriptStep& step);
   void join_into_result();
-  Ran run_command();
+  Ran run_command(const ScriptStep& step);
+  CommandEntry* find_command(const ScriptStep& step, const std::string& name);
   Ran run_known(CommandEntry* entry);
   [[gnu::noinline]] Ran run_with_hooks(CommandEntry* entry, bool is_proc);
   [[gnu::noinline]] Ran run_unknown();
   bool go_on(Ran ran);
-  [[gnu::noinline]] ReturnCode parse_error();
+  [[gnu::noinline]] ReturnCode parse_error(const ScriptStep& step);
 
   Interp* interp_;
-  Parser p_;
-  WordVector words_;
+  const CompiledScript& script_;
+  WordVector& words_;
   ReturnCode code_ = RC_OK;
+  bool kept_;
   bool subst_only_;
   bool keep_vars_;
-  bool expand_ = false;  // the next word is to be split into words
 };
 
-ReturnCode Evaluation::run() {
-  int previous = PT_EOL;
-  for (;;) {
-    if (parser_next(&p_)) return parse_error();
-    const int type = p_.type;
-    if (type == PT_EXPAND && !(p_.remaining > 0 && *p_.cur == '"')) {
-      expand_ = true;  // treated as a separator: the next word is the one to expand
-      previous = PT_SEP;
-      continue;
+ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
+
+bool Evaluation::run() {
+  for (const ScriptStep& step : script_.steps) {
+    switch (step.kind) {
+      case StepKind::Part:
+        if (!add_part(step)) return false;
+        break;
+      case StepKind::Dispatch:
+        if (!dispatch(step)) return false;
+        break;
+      case StepKind::ParseError:
+        code_ = parse_error(step);
+        return false;
     }
-    if (type == PT_EOF) return code_;
-    if (type == PT_SEP || type == PT_EOL) {
-      if (type == PT_EOL && !dispatch()) return code_;
-      previous = type;
-      continue;
-    }
-    if (!add_part(type, previous)) return code_;
-    previous = type;
   }
+  return true;
 }
 
-// Adds the token as a new word or appends it to the last one (interpolation).
-bool Evaluation::add_part(int type, int previous) {
-  const bool new_word = previous == PT_SEP || previous == PT_EOL || words_.argc() == 0;
-  if (words_.argc() == 0 && eval_depth == 1) quarn_top_command_offset = p_.start - p_.text;
-  if (new_word && type == PT_ESC) expand_ = false;
-  if (new_word && expand_) return add_expanded(type);
-  return substitute(type, new_word ? words_.add() : words_.last());
+// Adds the part as a new word or appends it to the last one (interpolation).
+bool Evaluation::add_part(const ScriptStep& step) {
+  if (words_.argc() == 0 && eval_depth == 1) quarn_top_command_offset = step.start;
+  if (step.expand) return add_expanded(step);
+  const bool new_word = step.new_word || words_.argc() == 0;
+  return substitute(step, new_word ? words_.add() : words_.last());
 }
 
-bool Evaluation::add_expanded(int type) {
-  expand_ = false;
+bool Evaluation::add_expanded(const ScriptStep& step) {
   std::string part;
-  if (!substitute(type, part)) return false;
+  if (!substitute(step, part)) return false;
   interp_->last_subst_code = 0;
   std::vector<std::string> expanded;
   expand_list_words(part, expanded);
@@ -143,26 +154,44 @@ bool Evaluation::add_expanded(int type) {
   return true;
 }
 
-// Appends the token's value to `out`; false (with code_ set) ends the call.
-bool Evaluation::substitute(int type, std::string& out) {
-  if (type == PT_VAR) {
-    code_ = eval_resolve(interp_, p_, keep_vars_, out);
+// Appends the part's value to `out`; false (with code_ set) ends the call.
+bool Evaluation::substitute(const ScriptStep& step, std::string& out) {
+  if (step.type == PT_VAR) {
+    if (step.plain_var && !keep_vars_) {  // the common case, without the resolver's set-up
+      if (const Var* var = quarnGetVar(interp_, script_.token(step))) {
+        out += var->value;
+        return true;
+      }
+    }
+    const Parser p = script_.parser_at(step);
+    code_ = eval_resolve(interp_, p, keep_vars_, out);
     return code_ == RC_OK;
   }
-  if (type == PT_CMD) return substitute_command(out);
-  out.append(p_.token());
+  if (step.type == PT_CMD) return substitute_command(step, out);
+  out.append(script_.token(step));
   return true;
 }
 
-bool Evaluation::substitute_command(std::string& out) {
-  std::string_view text = p_.token();
+bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
+  std::string_view text = script_.token(step);
   if (text.empty()) return true;  // "[]" adds nothing
   if (is_digit(text[0])) {        // "[5]", "[3 + 4]": the text is its own value
     quarnSetResult(interp_, text);
     out.append(text);
     return true;
   }
-  ReturnCode code = quarnEval(interp_, text);
+  ReturnCode code;
+  if (kept_) {
+    if (!step.nested) {
+      auto nested = std::make_shared<CompiledScript>();
+      nested->text = text;  // inside this script's text, which outlives it
+      compile_script(*nested);
+      step.nested = std::move(nested);
+    }
+    code = eval_kept(interp_, *step.nested, false, false);
+  } else {
+    code = quarnEval(interp_, text);
+  }
   if (code != RC_OK && code != RC_RETURN && code != RC_BREAK) {
     code_ = code;
     return false;
@@ -173,7 +202,7 @@ bool Evaluation::substitute_command(std::string& out) {
 }
 
 // Runs the assembled command; false ends the call with code_.
-bool Evaluation::dispatch() {
+bool Evaluation::dispatch(const ScriptStep& step) {
   if (subst_only_) {
     join_into_result();
     return false;
@@ -184,7 +213,7 @@ bool Evaluation::dispatch() {
     saved = interp_->frame;
     interp_->frame = interp_->global_frame();
   }
-  Ran ran = run_command();
+  Ran ran = run_command(step);
   if (saved) interp_->frame = saved;
   words_.clear();
   return go_on(ran);
@@ -197,7 +226,7 @@ void Evaluation::join_into_result() {
   code_ = RC_OK;
 }
 
-Ran Evaluation::run_command() {
+Ran Evaluation::run_command(const ScriptStep& step) {
   const std::string& name = words_[0];
   if (!name.empty() && (is_digit(name[0]) || name[0] == '.' || name[0] == '+' || name[0] == '-') &&
       is_number_name(name)) {
@@ -205,8 +234,18 @@ Ran Evaluation::run_command() {
     code_ = RC_OK;
     return Ran::Value;
   }
-  CommandEntry* entry = quarnGetCommand(interp_, name);
+  CommandEntry* entry = find_command(step, name);
   return entry ? run_known(entry) : run_unknown();
+}
+
+// A literal name in a kept script looks the registry up once per registry generation.
+CommandEntry* Evaluation::find_command(const ScriptStep& step, const std::string& name) {
+  if (!kept_ || !step.literal_name) return quarnGetCommand(interp_, name);
+  if (step.site_generation != interp_->command_generation) {
+    step.site_entry = quarnGetCommand(interp_, name);
+    step.site_generation = interp_->command_generation;
+  }
+  return step.site_entry;
 }
 
 Ran Evaluation::run_known(CommandEntry* entry) {
@@ -266,10 +305,11 @@ bool Evaluation::go_on(Ran ran) {
   return false;
 }
 
-ReturnCode Evaluation::parse_error() {
-  if (eval_depth == 1) quarn_top_command_offset = p_.start - p_.text;
-  const char* end = p_.cur + p_.remaining;
-  const char* from = p_.start - std::min<std::ptrdiff_t>(30, p_.start - p_.text);
+ReturnCode Evaluation::parse_error(const ScriptStep& step) {
+  if (eval_depth == 1) quarn_top_command_offset = step.start;
+  const char* start = script_.text.data() + step.start;
+  const char* end = script_.text.data() + script_.text.size();
+  const char* from = start - std::min<std::ptrdiff_t>(30, start - script_.text.data());
   std::string excerpt(from, static_cast<size_t>(std::min<std::ptrdiff_t>(30, end - from)));
   char message[96];
   std::snprintf(message, sizeof message, "eval: Parse error near term:\r\n'%-.30s'...", excerpt.c_str());
@@ -280,6 +320,35 @@ ReturnCode Evaluation::parse_error() {
 [[gnu::noinline]] ReturnCode nesting_too_deep(Interp* interp) {
   quarnError(interp, kTooDeep, kMaxEvalDepth);
   return RC_ERROR;
+}
+
+// Evaluates a script kept beyond this call: its steps all at once.
+ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
+  QUARN_MARK();
+  interp->result.clear();
+  if (eval_depth >= kMaxEvalDepth) return nesting_too_deep(interp);
+  DepthGuard depth;
+  try {
+    Evaluation evaluation(interp, script, true, subst_only, keep_vars);
+    evaluation.run();
+    return evaluation.code();
+  } catch (const std::exception& e) {
+    quarnCrashReport("quarnEval", e.what());
+  }
+  return RC_ERROR;
+}
+
+// Evaluates a script met once: compiled a command at a time as it runs.
+ReturnCode eval_streamed(Interp* interp, std::string_view text, bool subst_only, bool keep_vars) {
+  CompiledScript window;
+  window.text = text;
+  ScriptCompiler compiler(text);
+  Evaluation evaluation(interp, window, false, subst_only, keep_vars);
+  while (compiler.next_command(window)) {
+    if (!evaluation.run()) break;
+    window.steps.clear();
+  }
+  return evaluation.code();
 }
 }  // namespace
 
@@ -306,8 +375,12 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   if (eval_depth >= kMaxEvalDepth) return nesting_too_deep(interp);
   DepthGuard depth;
   try {
-    Evaluation evaluation(interp, script, subst_only, keep_vars);
-    return evaluation.run();
+    if (std::shared_ptr<const CompiledScript> compiled = script_cache_find(script)) {
+      Evaluation evaluation(interp, *compiled, true, subst_only, keep_vars);
+      evaluation.run();
+      return evaluation.code();
+    }
+    return eval_streamed(interp, script, subst_only, keep_vars);
   } catch (const std::exception& e) {
     quarnCrashReport("quarnEval", e.what());
   }

@@ -16,11 +16,22 @@ const char* quarnVarTypeName(int type) {
 
 Var* CallFrame::find(std::string_view name) const {
   if (name.empty()) return nullptr;
+  if (vars.size() > kLinearFrameSearch) {
+    if (indexed_size != vars.size()) quarnIndexFrame(*this);
+    auto it = index.find(name);
+    return it != index.end() ? it->second : nullptr;
+  }
   for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
     const std::string& n = (*it)->name;
     if (!n.empty() && n[0] == name[0] && n == name) return it->get();
   }
   return nullptr;
+}
+
+void quarnIndexFrame(const CallFrame& frame) {
+  frame.index.clear();
+  for (const auto& var : frame.vars) frame.index[var->name] = var.get();  // newer records win
+  frame.indexed_size = frame.vars.size();
 }
 
 std::unique_ptr<Interp> quarnCreateInterp() {

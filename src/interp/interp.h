@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------- return codes
@@ -68,11 +69,19 @@ struct CallFrame {
   int argc = 0;                  // words of the command being dispatched here
   std::string* argv = nullptr;   // borrowed from quarnEval
   std::vector<std::shared_ptr<Var>> vars;  // oldest first: search from the back (newest first)
+  // Newest record of each name, kept by the variable layer once the frame holds many
+  // variables; rebuilt whenever `vars` no longer has the size it was built for.
+  mutable std::unordered_map<std::string_view, Var*> index;
+  mutable size_t indexed_size = 0;
   CallFrame* parent = nullptr;   // non-owning; the interpreter owns every frame
   std::string proc_name;         // empty for the global frame
 
   Var* find(std::string_view name) const;  // exact name, newest first
 };
+// Frames with more variables than this are searched through their index.
+constexpr size_t kLinearFrameSearch = 8;
+// Builds a frame's index of names from its variables.
+void quarnIndexFrame(const CallFrame& frame);
 
 // ---------------------------------------------------------------- commands
 struct Interp;
@@ -92,11 +101,18 @@ struct CommandSpec {
 };
 
 // ---------------------------------------------------------------- interpreter
+// A number never handed out before in this process: registry generations.
+uint64_t quarnNextGeneration();
+
 struct Interp {
   int32_t level = 0;
   CallFrame* frame = nullptr;  // innermost activation, never null
-  std::vector<CommandEntry> commands;
+  std::vector<CommandEntry> commands;  // change only through the registry functions
   bool commands_sorted = false;
+  // Changes with every change to `commands`; call sites keep what a name found with it.
+  uint64_t command_generation = quarnNextGeneration();
+  std::unordered_map<std::string_view, size_t> command_index;  // name -> position in `commands`
+  uint64_t index_generation = 0;                               // generation the index was built for
   std::string result;
   int64_t command_serial = 0;
   std::string trace_text;

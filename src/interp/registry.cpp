@@ -1,5 +1,7 @@
-// The command table: a vector of entries kept sorted by name (unsigned byte order),
-// found by binary search; registration, lookup, removal and the active-procedure test.
+// The command table: a vector of entries kept sorted by name (unsigned byte order), found
+// through a hash index of the names; registration, lookup, removal and the active-procedure
+// test. Every change takes a new generation, which retires the index and every call site's
+// remembered entry.
 #include <algorithm>
 
 #include "interp/interp.h"
@@ -8,13 +10,34 @@
 namespace {
 bool name_less(const CommandEntry& e, std::string_view name) { return std::string_view(e.name) < name; }
 
+void table_changed(Interp* interp) { interp->command_generation = quarnNextGeneration(); }
+
 void sort_table(Interp* interp) {
   interp->commands_sorted = false;
   std::stable_sort(interp->commands.begin(), interp->commands.end(),
                    [](const CommandEntry& a, const CommandEntry& b) { return a.name < b.name; });
   interp->commands_sorted = true;
+  table_changed(interp);
+}
+
+// The entry called `name`, through the index (rebuilt when the table changed).
+CommandEntry* find_indexed(Interp* interp, std::string_view name) {
+  auto& table = interp->commands;
+  if (interp->index_generation != interp->command_generation) {
+    interp->command_index.clear();
+    interp->command_index.reserve(table.size());
+    for (size_t i = 0; i < table.size(); ++i) interp->command_index.emplace(table[i].name, i);
+    interp->index_generation = interp->command_generation;
+  }
+  auto it = interp->command_index.find(name);
+  return it != interp->command_index.end() ? &table[it->second] : nullptr;
 }
 }  // namespace
+
+uint64_t quarnNextGeneration() {
+  static uint64_t last = 0;
+  return ++last;
+}
 
 CommandEntry* quarnGetCommand(Interp* interp, std::string_view name) {
   QuarnLineGuard guard;
@@ -24,8 +47,7 @@ CommandEntry* quarnGetCommand(Interp* interp, std::string_view name) {
   if (table.front().name == name) return &table.front();
   if (table.back().name == name) return &table.back();
   if (name.size() > 2 && name[0] == ':' && name[1] == ':') name.remove_prefix(2);
-  auto it = std::lower_bound(table.begin(), table.end(), name, name_less);
-  return it != table.end() && it->name == name ? &*it : nullptr;
+  return find_indexed(interp, name);
 }
 
 int quarnRegisterCommand(Interp* interp, std::string_view name, CommandHandler handler,
@@ -39,6 +61,7 @@ int quarnRegisterCommand(Interp* interp, std::string_view name, CommandHandler h
                              [](std::string_view n, const CommandEntry& e) { return n < std::string_view(e.name); });
   std::rotate(it, interp->commands.end() - 1, interp->commands.end());
   interp->commands_sorted = true;
+  table_changed(interp);
   return 0;
 }
 
@@ -50,6 +73,7 @@ void quarnRegisterTable(Interp* interp, std::span<const CommandSpec> table) {
   cmds.erase(std::unique(cmds.begin(), cmds.end(),
                          [](const CommandEntry& a, const CommandEntry& b) { return a.name == b.name; }),
              cmds.end());
+  table_changed(interp);
 }
 
 int quarnRemoveCommand(Interp* interp, std::string_view name) {
@@ -57,6 +81,7 @@ int quarnRemoveCommand(Interp* interp, std::string_view name) {
   auto it = std::lower_bound(table.begin(), table.end(), name, name_less);
   if (it == table.end() || it->name != name) return 0;
   table.erase(it);  // a procedure definition goes with its last alias (shared ownership)
+  table_changed(interp);
   return 1;
 }
 

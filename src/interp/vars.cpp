@@ -14,6 +14,13 @@ const char* const kSetCommand = "set";
 
 bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 
+constexpr size_t kStaleIndex = SIZE_MAX;  // indexed_size of an index that no longer matches
+
+// The frame's name index is in use and matches its variables: changes keep it so.
+bool index_current(const CallFrame* frame) {
+  return frame->vars.size() > kLinearFrameSearch && frame->indexed_size == frame->vars.size();
+}
+
 // Current value a link stands for: the element of an element link, else the value of the
 // last live variable along the chain; nullopt when nothing can be read.
 std::optional<std::string> chain_value(Interp* interp, const Var* link) {
@@ -141,14 +148,36 @@ Var* add_var(CallFrame* frame, std::string_view name, std::string_view value) {
   var->value.assign(value);
   var->level = frame->level;
   var->modified = true;
+  const bool indexed = index_current(frame);
   frame->vars.push_back(var);
+  if (indexed) {  // keep a current index current; any other is rebuilt when next searched
+    frame->index[var->name] = var.get();
+    frame->indexed_size = frame->vars.size();
+  } else {
+    frame->indexed_size = kStaleIndex;
+  }
   return var.get();
 }
 
 void remove_var(CallFrame* frame, const Var* var) {
+  const bool indexed = index_current(frame);
   for (auto it = frame->vars.begin(); it != frame->vars.end(); ++it)
     if (it->get() == var) {
+      std::shared_ptr<Var> keep = *it;  // its name is the index key until the key goes
       frame->vars.erase(it);
+      if (!indexed) {
+        frame->indexed_size = kStaleIndex;
+        return;
+      }
+      frame->indexed_size = frame->vars.size();
+      auto entry = frame->index.find(keep->name);
+      if (entry == frame->index.end() || entry->second != var) return;
+      frame->index.erase(entry);
+      for (auto older = frame->vars.rbegin(); older != frame->vars.rend(); ++older)
+        if ((*older)->name == keep->name) {  // an older record of the name shows through
+          frame->index[(*older)->name] = older->get();
+          break;
+        }
       return;
     }
 }

@@ -1,0 +1,102 @@
+// Compiles a script text into evaluator steps by running the tokenizer over it once, with
+// the same word-assembly rules the evaluator applied token by token.
+#include "interp/compiled_script.h"
+
+namespace {
+uint32_t offset(const CompiledScript& s, const char* at) { return static_cast<uint32_t>(at - s.text.data()); }
+
+bool is_literal(int type) { return type == PT_ESC || type == PT_STR || type == PT_EXPAND; }
+}  // namespace
+
+Parser CompiledScript::parser_at(const ScriptStep& s) const {
+  Parser p;
+  parser_init(&p, text);
+  p.start = text.data() + s.start;
+  p.end = text.data() + s.end;
+  p.cur = text.data() + s.cur;
+  p.remaining -= static_cast<int32_t>(s.cur);
+  p.type = s.type;
+  p.has_subscript = s.has_subscript;
+  p.subscript_start = text.data() + s.subscript_start;
+  p.subscript_end = p.subscript_start + s.subscript_length;
+  p.subscript_length = static_cast<int32_t>(s.subscript_length);
+  return p;
+}
+
+ScriptCompiler::ScriptCompiler(std::string_view text) { parser_init(&p_, text); }
+
+void ScriptCompiler::add_part(CompiledScript& out, int type) {
+  ScriptStep step;
+  step.type = static_cast<uint8_t>(type);
+  step.new_word = previous_ == PT_SEP || previous_ == PT_EOL;
+  // A pending {*} is cleared by a bare word part and taken by any other part; either way
+  // the part starts a new word, since {*} counts as a separator.
+  if (step.new_word && type == PT_ESC) expand_ = false;
+  if (step.new_word && expand_) {
+    step.expand = true;
+    expand_ = false;
+  }
+  step.start = offset(out, p_.start);
+  step.end = offset(out, p_.end);
+  step.cur = offset(out, p_.cur);
+  if (type == PT_VAR && p_.has_subscript) {
+    step.has_subscript = true;
+    step.subscript_start = offset(out, p_.subscript_start);
+    step.subscript_length = static_cast<uint32_t>(p_.subscript_length);
+  }
+  if (type == PT_VAR) {
+    const std::string_view name = p_.token();
+    step.plain_var = !name.empty() && name[0] != '$' && name[0] != '{' && !(step.has_subscript && step.subscript_length > 0);
+  }
+  out.steps.push_back(std::move(step));
+}
+
+bool ScriptCompiler::next_command(CompiledScript& out) {
+  if (done_) return false;
+  const size_t first = out.steps.size();
+  size_t name_part = SIZE_MAX;  // first part of the command, and whether it stands alone
+  bool name_alone = true;
+  for (;;) {
+    if (parser_next(&p_)) {
+      ScriptStep error;
+      error.kind = StepKind::ParseError;
+      error.start = offset(out, p_.start);
+      error.cur = offset(out, p_.cur);
+      out.steps.push_back(std::move(error));
+      done_ = true;
+      return true;
+    }
+    const int type = p_.type;
+    if (type == PT_EXPAND && !(p_.remaining > 0 && *p_.cur == '"')) {
+      expand_ = true;  // a separator: the next word is the one to expand
+      previous_ = PT_SEP;
+      continue;
+    }
+    if (type == PT_EOF) {
+      done_ = true;
+      return out.steps.size() > first;
+    }
+    if (type == PT_SEP || type == PT_EOL) {
+      previous_ = type;
+      if (type == PT_SEP) continue;
+      ScriptStep dispatch;
+      dispatch.kind = StepKind::Dispatch;
+      dispatch.literal_name = name_part != SIZE_MAX && name_alone && is_literal(out.steps[name_part].type) &&
+                              !out.steps[name_part].expand;
+      out.steps.push_back(std::move(dispatch));
+      return true;
+    }
+    add_part(out, type);
+    const size_t index = out.steps.size() - 1;
+    if (name_part == SIZE_MAX) name_part = index;
+    else if (index == name_part + 1 && !out.steps[index].new_word) name_alone = false;
+    previous_ = type;
+  }
+}
+
+void compile_script(CompiledScript& out) {
+  ScriptCompiler compiler(out.text);
+  while (compiler.next_command(out)) {
+  }
+  out.steps.shrink_to_fit();
+}

@@ -1,0 +1,71 @@
+// A script text cut once by the tokenizer into the flat list of steps the evaluator runs:
+// word parts (literal, variable, bracketed command), command ends and a parse error.
+// Everything here depends only on the text, so one compiled form serves every run of it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interp/tokenizer.h"
+
+struct CommandEntry;
+struct CompiledScript;
+
+enum class StepKind : uint8_t {
+  Part,        // a word part: new word or appended to the last one
+  Dispatch,    // a command end: run the assembled words
+  ParseError,  // the tokenizer failed here: report and stop
+};
+
+struct ScriptStep {
+  StepKind kind = StepKind::Part;
+  uint8_t type = PT_ESC;       // token type of a part
+  bool new_word = false;       // the previous token was a separator or a command end
+  bool expand = false;         // {*}: the part is split into words
+  bool has_subscript = false;  // a PT_VAR part followed by "(...)"
+  bool literal_name = false;   // Dispatch: the command name is one literal part
+  bool plain_var = false;      // a PT_VAR part naming a variable directly (no indirection, no element)
+  uint32_t start = 0;          // token, as offsets into the text
+  uint32_t end = 0;
+  uint32_t cur = 0;            // scanner position after the token (error excerpts)
+  uint32_t subscript_start = 0;
+  uint32_t subscript_length = 0;
+  // Dispatch: the entry the literal name found, valid while the registry's generation is unchanged.
+  mutable uint64_t site_generation = 0;
+  mutable CommandEntry* site_entry = nullptr;
+  // PT_CMD part: the bracketed text compiled on its first run.
+  mutable std::shared_ptr<CompiledScript> nested;
+};
+
+struct CompiledScript {
+  std::string owned;      // the text, when this form is kept beyond the caller's text
+  std::string_view text;  // what the offsets refer to
+  std::vector<ScriptStep> steps;
+
+  std::string_view token(const ScriptStep& s) const { return text.substr(s.start, s.end - s.start); }
+  // The tokenizer state of a step, as the variable resolver and its excerpts read it.
+  Parser parser_at(const ScriptStep& s) const;
+};
+
+// Cuts a text into steps, one command at a time, reusing the caller's step storage.
+class ScriptCompiler {
+ public:
+  explicit ScriptCompiler(std::string_view text);
+  // Appends the steps up to and including the next command end or parse error;
+  // false when the text is used up and nothing was appended.
+  bool next_command(CompiledScript& out);
+
+ private:
+  void add_part(CompiledScript& out, int type);
+
+  Parser p_;
+  int previous_ = PT_EOL;
+  bool expand_ = false;
+  bool done_ = false;
+};
+
+// The whole text compiled; `text` must be out.text (or outlive `out`).
+void compile_script(CompiledScript& out);

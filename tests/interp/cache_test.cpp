@@ -1,0 +1,131 @@
+// The evaluator's caches: compiled scripts kept by text, call sites that remember their
+// command, frames searched through a name index, and list texts read once per reader.
+// Loops run their bodies at least three times, so every case also runs the kept forms.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/script_harness.h"
+#include "console/console.h"
+#include "interp/interp.h"
+#include "interp/options.h"
+
+namespace {
+// A list text long enough to be kept by the list readers' caches.
+const std::string kLongList = [] {
+  std::string text;
+  for (int i = 100; i < 200; ++i) text += std::to_string(i) + (i < 199 ? " " : "");
+  return text;
+}();
+
+struct Interpreter {
+  std::unique_ptr<Interp> owner = quarnCreateInterp();
+  Interp* interp = owner.get();
+  Interpreter() {
+    ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
+    quarn_options = QuarnOptions{};
+    quarnRegisterBuiltins(interp);
+    ConsoleTakeOutput();
+  }
+  ~Interpreter() { quarn_current = nullptr; }
+  std::string eval(std::string_view script) {
+    quarnEval(interp, script);
+    return interp->result;
+  }
+};
+
+// A text changed in place, at the same address and length, is compiled afresh.
+TEST(ScriptCache, TextChangedInPlaceRunsTheNewText) {
+  Interpreter in;
+  std::string script = "set x 1";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(in.eval(script), "1");
+  const char* address = script.data();
+  script[6] = '2';
+  ASSERT_EQ(script.data(), address);
+  EXPECT_EQ(in.eval(script), "2");
+  script = "set x {a b}";  // and one of another length at the same place
+  EXPECT_EQ(in.eval(script), "a b");
+}
+
+TEST(ScriptCache, ChangingTextsAndCommands) {
+  ExpectScriptCases({
+      // A body whose text is rebuilt on every round.
+      {"set out {}; for {set i 0} {< $i 4} {incr i} {set body \"lappend out $i\"; eval $body}; set out", "",
+       "0 1 2 3", RC_OK},
+      // A procedure redefined, renamed or removed between runs of a body that calls it.
+      {"proc f {} {return 1}\nproc run {} {f}\nset out {}\n"
+       "foreach k {1 2 3} {lappend out [run]}\n"
+       "undef f; proc f {} {return 2}\nforeach k {1 2 3} {lappend out [run]}\n"
+       "rename f g; proc f {} {return 3}\nforeach k {1 2 3} {lappend out [run]}\nset out",
+       "", "1 1 1 2 2 2 3 3 3", RC_OK},
+      {"proc f {} {return 1}\nproc run {} {f}\nforeach k {1 2 3} {run}\nundef f\nrun",
+       "eval: Command or proc 'f' was not found (autoexec is OFF) \r\n", "", RC_ERROR},
+      // A command found through a cached site while an alias is added and the original removed.
+      {"proc f {} {return 1}\nset out {}\nforeach k {1 2 3 4} {lappend out [f]; if {== $k 2} {alias h f; undef f; "
+       "proc f {} {return [h]0}}}\nset out",
+       "", "1 1 10 10", RC_OK},
+  });
+}
+
+// Variables unset and made again, in small frames and in frames searched by index.
+TEST(VariableIndex, UnsetAndRecreatedVariables) {
+  ExpectScriptCases({
+      {"set out {}; for {set i 0} {< $i 3} {incr i} {set v $i; lappend out $v; unset v}; set out", "", "0 1 2",
+       RC_OK},
+      {"foreach n {a b c d e f g h i j k} {set $n $n}\nset out {}\n"
+       "foreach k {1 2 3} {unset c; lappend out [catch {set c}]; set c $k; lappend out $c}\nset out",
+       "set: Variable 'c' not found \r\nset: Variable 'c' not found \r\nset: Variable 'c' not found \r\n",
+       "1 1 1 2 1 3", RC_OK},
+      {"proc p {} {foreach n {a b c d e f g h i j k} {set $n $n}; set out {}\n"
+       "foreach k {1 2 3} {unset b; set b $k$k; lappend out $b $k}; return $out}\n"
+       "p; p; p",
+       "", "11 1 22 2 33 3", RC_OK},
+      // A link made with global shadows nothing and is found by index in a large frame.
+      {"set g 7\nproc p {} {foreach n {a b c d e f g1 h i j} {set $n 0}; global g; set g [+ $g 1]; return $g}\n"
+       "p; p; p",
+       "", "10", RC_OK},
+  });
+}
+
+// List texts shared by two variables, changed through one, and read by readers that differ.
+TEST(ListCache, SharedAndChangedLists) {
+  const std::string make = "set a {" + kLongList + "}\n";
+  const std::string shared = make +
+                             "set b $a\nforeach k {1 2 3} {lappend a x$k}\n"
+                             "list [llength $a] [llength $b] [lindex $a end] [lindex $b end] [lindex $a 100] "
+                             "[lindex $b 99]";
+  // The same text read by the depth reader (llength, lindex) and the main reader (lrange):
+  // a tab joins words for the first and separates them for the second.
+  const std::string readers = make +
+                              "set t \"$a\tq\"\nset out {}\n"
+                              "foreach k {1 2 3} {lappend out [llength $t] [llength [lrange $t 0 end]] "
+                              "[lindex $t end]}\nset out";
+  // Texts of one length at one address, changed on every round.
+  const std::string rounds = make +
+                             "set out {}\nforeach k {1 2 3} {set c \"$a$k\"; lappend out [lindex $c end] "
+                             "[llength $c]}\nset out";
+  ExpectScriptCases({
+      {shared.c_str(), "", "103 100 x3 199 x1 199", RC_OK},
+      {readers.c_str(), "", "100 101 199q 100 101 199q 100 101 199q", RC_OK},
+      {rounds.c_str(), "", "1991 100 1992 100 1993 100", RC_OK},
+  });
+}
+
+// Trace lines and missing-variable excerpts come from kept bodies as from fresh ones.
+TEST(ScriptCache, HooksSeeCompiledCommands) {
+  Interpreter in;
+  in.interp->trace_on = true;
+  in.interp->trace_names = {"list"};
+  in.eval("for {set i 0} {< $i 3} {incr i} {list $i}");
+  std::string out = ConsoleTakeOutput();
+  for (const char* line : {"Exec 2 (0)> 'list 0'", "Retn 3 (0)> 'list' -> '0'", "Exec 5 (0)> 'list 1'",
+                           "Retn 6 (0)> 'list' -> '1'", "Exec 8 (0)> 'list 2'", "Retn 9 (0)> 'list' -> '2'"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << " in " << out;
+  in.interp->trace_on = false;
+
+  in.eval("proc p {n} {if {== $n 3} {unset n}\n  set y $n}\np 1; p 2; p 3");
+  out = ConsoleTakeOutput();
+  EXPECT_NE(out.find("eval: No variable 'n' at level 1 near term:\r\n'  {== $n 3} {unset n} set y $n'\r\n"), std::string::npos)
+      << out;
+}
+}  // namespace
