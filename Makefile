@@ -1,12 +1,17 @@
 # Wraps CMake: `make run` builds and starts the simulation, `make test` builds and runs every test
-# (a normal build, then a second build under AddressSanitizer and UndefinedBehaviorSanitizer).
+# (a normal build, then a second build under AddressSanitizer and UndefinedBehaviorSanitizer),
+# `make fuzz` fuzzes the interpreter with libFuzzer for FUZZ_SECONDS (clang needed).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 120
+FUZZ_CXX ?= clang++
+FUZZ_FLAGS ?= -rss_limit_mb=2048 -timeout=60
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test test-fast asan bench clean
+.PHONY: all build run test test-fast asan bench fuzz clean
 
 all: build
 
@@ -34,5 +39,18 @@ test: test-fast asan
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+$(FUZZ_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	  -DQUARN_FUZZ=ON -DQUARN_SANITIZE=ON -DQUARN_TESTS=OFF -DQUARN_BENCHMARKS=OFF $(CMAKE_FLAGS)
+
+# Seeds: the fuzz seeds, the simulation script and any test scripts; new finds stay in the
+# corpus for the next run. Any crash, sanitizer report, timeout or out-of-memory fails.
+fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	cp tests/fuzz/seeds/*.qn src/launcher/script/*.qn $(wildcard tests/scripts/*.qn) $(FUZZ_BUILD)/corpus/
+	$(FUZZ_BUILD)/fuzz/script_fuzz $(FUZZ_BUILD)/corpus -dict=tests/fuzz/quarn.dict \
+	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_FLAGS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -15,17 +15,6 @@ CommandHandler quarn_external_runner = nullptr;
 
 namespace {
 const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not found (autoexec is OFF)\r\n";
-const char* const kTooDeep = "eval: Nesting too deep (more than %d levels)\r\n";
-
-int32_t eval_depth = 0;  // quarnEval calls currently running
-
-struct DepthGuard {
-  DepthGuard() { ++eval_depth; }
-  ~DepthGuard() { --eval_depth; }
-  DepthGuard(const DepthGuard&) = delete;
-  DepthGuard& operator=(const DepthGuard&) = delete;
-};
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
@@ -160,6 +149,10 @@ bool Evaluation::substitute_command(std::string& out) {
     out.append(text);
     return true;
   }
+  if (!quarnNestingRoom(p_.peak_depth)) {  // fail before rescanning the text once per level
+    code_ = quarnNestingTooDeep(interp_);
+    return false;
+  }
   ReturnCode code = quarnEval(interp_, text);
   if (code != RC_OK && code != RC_RETURN && code != RC_BREAK) {
     code_ = code;
@@ -274,10 +267,6 @@ ReturnCode Evaluation::parse_error() {
   return RC_ERROR;
 }
 
-[[gnu::noinline]] ReturnCode nesting_too_deep(Interp* interp) {
-  quarnError(interp, kTooDeep, kMaxEvalDepth);
-  return RC_ERROR;
-}
 }  // namespace
 
 // Calls a handler with the words recorded in the current frame and the nesting counter raised.
@@ -298,10 +287,14 @@ ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, std:
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, bool keep_vars) {
   assert(interp && "quarnEval needs an interpreter");
   QUARN_MARK();
+  if (quarn_eval_budget >= 0 && quarn_eval_budget-- == 0) {  // the host's cap on steps is spent
+    quarn_eval_budget = 0;
+    return RC_EXIT;
+  }
   if (script.empty()) return RC_OK;
   interp->result.clear();
-  if (eval_depth >= kMaxEvalDepth) return nesting_too_deep(interp);
-  DepthGuard depth;
+  NestingLevel level;
+  if (!level.ok()) return quarnNestingTooDeep(interp);
   try {
     Evaluation evaluation(interp, script, subst_only, keep_vars);
     return evaluation.run();

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "interp/interp.h"
+#include "interp/nesting.h"
 #include "interp/options.h"
 
 struct Parser;
-
-// Deepest nesting of quarnEval calls; far above the procedure-level limit and safe on the
-// interpreter thread's 256 MiB stack.
-constexpr int kMaxEvalDepth = 20000;
 
 // Line where the preprocessor last met a "{*}" operator, 0 when none.
 extern int32_t quarn_expand_line;
