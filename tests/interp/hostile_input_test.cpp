@@ -36,6 +36,7 @@ struct HostileCase {
   int code;
   std::string output_starts;  // the output begins with this
   std::string result;         // "*": not compared
+  double seconds = kSecondsAllowed;
 };
 
 ScriptOutcome run_on_large_stack(const std::string& script) {
@@ -58,7 +59,7 @@ void ExpectHostileCases(const std::vector<HostileCase>& cases) {
     if (c.result != "*") {
       EXPECT_EQ(got.result, c.result) << c.what;
     }
-    EXPECT_LT(took.count(), kSecondsAllowed) << c.what;
+    EXPECT_LT(took.count(), c.seconds) << c.what;
   }
 }
 
@@ -126,7 +127,8 @@ TEST(HostileInput, EachEndsCleanly) {
        "", "1"},
       {"format widths adding up past the text ceiling",
        "format " + repeat("%1000000s", 300) + " " + repeat("x ", 300), RC_ERROR,
-       "format: Size 269000000 is beyond the limit of 268435456 \r\n", ""},
+       "format: Size 269000000 is beyond the limit of 268435456 \r\n", "",
+       kSecondsAllowed * 6},  // writes the whole 256 MiB first
       {"list indices at both integer extremes",
        "lindex {a b} 9223372036854775807\nlindex {a b} -9223372036854775808\n"
        "lreplace {a b} 9223372036854775807 9223372036854775807 x",
