@@ -2,13 +2,18 @@
 # (a normal build, then a second build under AddressSanitizer and UndefinedBehaviorSanitizer).
 # The normal build uses Ninja when it is installed; the sanitizer build always uses Unix
 # Makefiles, so every test run shows that both generators work.
+# `make fuzz` fuzzes the interpreter with libFuzzer for FUZZ_SECONDS (clang needed).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 120
+FUZZ_CXX ?= clang++
+FUZZ_FLAGS ?= -rss_limit_mb=2048 -timeout=60
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test test-fast asan bench bench-compare clean
+.PHONY: all build run test test-fast asan bench bench-compare fuzz clean
 
 all: build
 
@@ -41,5 +46,18 @@ bench: $(BUILD)/CMakeCache.txt
 bench-compare: build
 	bench/compare.sh $(BUILD)
 
+$(FUZZ_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	  -DQUARN_FUZZ=ON -DQUARN_SANITIZE=ON -DQUARN_TESTS=OFF -DQUARN_BENCHMARKS=OFF $(CMAKE_FLAGS)
+
+# Seeds: the fuzz seeds, the simulation script and any test scripts; new finds stay in the
+# corpus for the next run. Any crash, sanitizer report, timeout or out-of-memory fails.
+fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	cp tests/fuzz/seeds/*.qn src/launcher/script/*.qn $(wildcard tests/scripts/*.qn) $(FUZZ_BUILD)/corpus/
+	$(FUZZ_BUILD)/fuzz/script_fuzz $(FUZZ_BUILD)/corpus -dict=tests/fuzz/quarn.dict \
+	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_FLAGS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

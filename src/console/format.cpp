@@ -9,6 +9,7 @@
 
 #include "console/escapes.h"
 #include "expr/numbers.h"
+#include "support/limits.h"
 
 namespace {
 constexpr int kMaxField = 1000000;  // widths and precisions are capped to keep texts sane
@@ -223,6 +224,7 @@ std::string quarn_format(std::string_view format_text, std::span<const std::stri
     if (spec.conversion == '\0' || spec.conversion == ' ' || spec.conversion == '\t') return out;
     if (spec.conversion == '%' || cursor.empty()) continue;
     append_conversion(out, spec, cursor.take());
+    if (!within_text_limit(static_cast<int64_t>(out.size()))) throw FormatTooLong{out.size()};
   }
   return out;
 }

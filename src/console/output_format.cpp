@@ -5,13 +5,19 @@
 #include "console/console.h"
 #include "console/format.h"
 #include "console/output_commands.h"
+#include "support/limits.h"
 
 namespace {
-// Formats argv[1] with the words after it; false after a fault in a conversion.
-bool format_words(int argc, std::string* argv, std::string& out) {
+// Formats argv[1] with the words after it; false after a fault in a conversion or when the
+// text would pass the size ceiling (reported).
+bool format_words(Interp* interp, int argc, std::string* argv, std::string& out) {
   try {
     out = quarn_format(argv[1], std::span<const std::string>(argv + 2, static_cast<size_t>(argc - 2)));
     return true;
+  } catch (const FormatTooLong& e) {
+    quarnError(interp, kMsgSizeLimit, argv[0].c_str(), static_cast<long long>(e.size),
+               static_cast<long long>(kMaxTextBytes));
+    return false;
   } catch (const std::exception&) {
     quarnCrashReport("format string");
     return false;
@@ -23,7 +29,7 @@ QUARN_HANDLER(quarnCommandFormat) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::string text;
-  if (!format_words(argc, argv, text)) return RC_ERROR;
+  if (!format_words(interp, argc, argv, text)) return RC_ERROR;
   return quarnSetResult(interp, std::move(text));
 }
 
@@ -31,7 +37,7 @@ QUARN_HANDLER(quarnCommandPrintf) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::string text;
-  if (!format_words(argc, argv, text)) return RC_ERROR;
+  if (!format_words(interp, argc, argv, text)) return RC_ERROR;
   SafeWriteFile(text);
   return quarnSetResult(interp, std::to_string(text.size()));
 }

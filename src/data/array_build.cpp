@@ -9,6 +9,7 @@
 #include "data/arrays.h"
 #include "data/list.h"
 #include "support/hash_table.h"
+#include "support/limits.h"
 
 namespace {
 constexpr int32_t kSetintTableSize = 100;
@@ -164,7 +165,11 @@ ReturnCode array_dim(Interp* interp, const char* command, std::string_view name,
     if (var->type == VT_ARRAY) quarnError(interp, "%s: Array '%s' already exists\r\n", command, std::string(name).c_str());
     return RC_ERROR;
   }
-  const int32_t buckets = static_cast<int32_t>(std::clamp<int64_t>(size, 1, INT32_MAX));
+  if (size > kMaxElements) {  // the table is allocated at once: refuse before, not after
+    quarnError(interp, kMsgSizeLimit, command, static_cast<long long>(size), static_cast<long long>(kMaxElements));
+    return RC_ERROR;
+  }
+  const int32_t buckets = static_cast<int32_t>(std::max<int64_t>(size, 1));
   return create_array(interp, name, buckets) ? RC_OK : RC_ERROR;
 }
 }  // namespace

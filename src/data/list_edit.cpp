@@ -1,6 +1,6 @@
 // Commands that make a changed list: lappend, lreverse, lremove, lreplace.
 #include <algorithm>
-#include <ranges>
+#include <vector>
 #include <span>
 
 #include "data/list.h"
@@ -50,8 +50,9 @@ QUARN_HANDLER(quarnCommandLReverse) {
   QUARN_NEED_ARGS(2);
   ListItems items;
   read_list(argv[1], items);
+  const std::vector<std::string_view> reversed(items.view().rbegin(), items.view().rend());
   std::string out;
-  write_list(out, items.view() | std::views::reverse, ListForm::Standard);
+  write_list(out, reversed, ListForm::Standard);
   return quarnSetResult(interp, std::move(out));
 }
 

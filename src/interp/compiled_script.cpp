@@ -20,6 +20,7 @@ Parser CompiledScript::parser_at(const ScriptStep& s) const {
   p.subscript_start = text.data() + s.subscript_start;
   p.subscript_end = p.subscript_start + s.subscript_length;
   p.subscript_length = static_cast<int32_t>(s.subscript_length);
+  p.peak_depth = s.peak_depth;
   return p;
 }
 
@@ -39,6 +40,7 @@ void ScriptCompiler::add_part(CompiledScript& out, int type) {
   step.start = offset(out, p_.start);
   step.end = offset(out, p_.end);
   step.cur = offset(out, p_.cur);
+  step.peak_depth = p_.peak_depth;
   if (type == PT_VAR && p_.has_subscript) {
     step.has_subscript = true;
     step.subscript_start = offset(out, p_.subscript_start);

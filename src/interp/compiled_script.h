@@ -33,6 +33,7 @@ struct ScriptStep {
   uint32_t cur = 0;            // scanner position after the token (error excerpts)
   uint32_t subscript_start = 0;
   uint32_t subscript_length = 0;
+  int32_t peak_depth = 0;      // deepest nesting inside a bracketed command or a subscript
   // Dispatch: the entry the literal name found, valid while the registry's generation is unchanged.
   mutable uint64_t site_generation = 0;
   mutable CommandEntry* site_entry = nullptr;

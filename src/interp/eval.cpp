@@ -17,17 +17,6 @@ CommandHandler quarn_external_runner = nullptr;
 
 namespace {
 const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not found (autoexec is OFF)\r\n";
-const char* const kTooDeep = "eval: Nesting too deep (more than %d levels)\r\n";
-
-int32_t eval_depth = 0;  // quarnEval calls currently running
-
-struct DepthGuard {
-  DepthGuard() { ++eval_depth; }
-  ~DepthGuard() { --eval_depth; }
-  DepthGuard(const DepthGuard&) = delete;
-  DepthGuard& operator=(const DepthGuard&) = delete;
-};
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
@@ -87,7 +76,7 @@ enum class Ran { Value, Builtin, Procedure, Unknown, Runner };
 class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
-      : interp_(interp), script_(script), words_(words_at_depth(eval_depth)), kept_(kept),
+      : interp_(interp), script_(script), words_(words_at_depth(quarn_eval_depth)), kept_(kept),
         subst_only_(subst_only), keep_vars_(keep_vars) {}
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
@@ -138,7 +127,7 @@ bool Evaluation::run() {
 
 // Adds the part as a new word or appends it to the last one (interpolation).
 bool Evaluation::add_part(const ScriptStep& step) {
-  if (words_.argc() == 0 && eval_depth == 1) quarn_top_command_offset = step.start;
+  if (words_.argc() == 0 && quarn_eval_depth == 1) quarn_top_command_offset = step.start;
   if (step.expand) return add_expanded(step);
   const bool new_word = step.new_word || words_.argc() == 0;
   return substitute(step, new_word ? words_.add() : words_.last());
@@ -179,6 +168,10 @@ bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
     quarnSetResult(interp_, text);
     out.append(text);
     return true;
+  }
+  if (!quarnNestingRoom(step.peak_depth)) {  // fail before rescanning the text once per level
+    code_ = quarnNestingTooDeep(interp_);
+    return false;
   }
   ReturnCode code;
   if (kept_) {
@@ -306,7 +299,7 @@ bool Evaluation::go_on(Ran ran) {
 }
 
 ReturnCode Evaluation::parse_error(const ScriptStep& step) {
-  if (eval_depth == 1) quarn_top_command_offset = step.start;
+  if (quarn_eval_depth == 1) quarn_top_command_offset = step.start;
   const char* start = script_.text.data() + step.start;
   const char* end = script_.text.data() + script_.text.size();
   const char* from = start - std::min<std::ptrdiff_t>(30, start - script_.text.data());
@@ -317,17 +310,12 @@ ReturnCode Evaluation::parse_error(const ScriptStep& step) {
   return RC_ERROR;
 }
 
-[[gnu::noinline]] ReturnCode nesting_too_deep(Interp* interp) {
-  quarnError(interp, kTooDeep, kMaxEvalDepth);
-  return RC_ERROR;
-}
-
 // Evaluates a script kept beyond this call: its steps all at once.
 ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
   QUARN_MARK();
   interp->result.clear();
-  if (eval_depth >= kMaxEvalDepth) return nesting_too_deep(interp);
-  DepthGuard depth;
+  NestingLevel level;
+  if (!level.ok()) return quarnNestingTooDeep(interp);
   try {
     Evaluation evaluation(interp, script, true, subst_only, keep_vars);
     evaluation.run();
@@ -370,10 +358,14 @@ ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, std:
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, bool keep_vars) {
   assert(interp && "quarnEval needs an interpreter");
   QUARN_MARK();
+  if (quarn_eval_budget >= 0 && quarn_eval_budget-- == 0) {  // the host's cap on steps is spent
+    quarn_eval_budget = 0;
+    return RC_EXIT;
+  }
   if (script.empty()) return RC_OK;
   interp->result.clear();
-  if (eval_depth >= kMaxEvalDepth) return nesting_too_deep(interp);
-  DepthGuard depth;
+  NestingLevel level;
+  if (!level.ok()) return quarnNestingTooDeep(interp);
   try {
     if (std::shared_ptr<const CompiledScript> compiled = script_cache_find(script)) {
       Evaluation evaluation(interp, *compiled, true, subst_only, keep_vars);

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "interp/interp.h"
+#include "interp/nesting.h"
 #include "interp/options.h"
 
 struct Parser;
-
-// Deepest nesting of quarnEval calls; far above the procedure-level limit and safe on the
-// interpreter thread's 256 MiB stack.
-constexpr int kMaxEvalDepth = 20000;
 
 // Byte offset, within the text of the outermost quarnEval, of the command it is running;
 // left at the command that ended that evaluation (the script runner names its line).

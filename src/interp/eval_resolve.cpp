@@ -6,8 +6,10 @@
 #include "console/console.h"
 #include "data/arrays.h"
 #include "interp/eval.h"
+#include "interp/excerpt.h"
 #include "interp/tokenizer.h"
 #include "interp/vars_internal.h"
+#include "support/limits.h"
 
 namespace {
 const char* const kNoReference = "(%li) eval: No variable reference to '%s' at level %li\r\n";
@@ -31,7 +33,20 @@ bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' |
 
 void report_no_reference(Interp* interp, std::string_view name) {
   QUARN_MARK();
-  quarnError(interp, kNoReference, static_cast<long>(quarn_line), std::string(name).c_str(), frame_level(interp));
+  quarnError(interp, kNoReference, static_cast<long>(quarn_line), quoted_excerpt(name).c_str(), frame_level(interp));
+}
+
+// Appends a variable's value to the word being built, unless the word would pass the size
+// ceiling (reported): repeated doubling such as `set s $s$s` ends with an error, not with
+// memory exhausted.
+bool append_value(Interp* interp, std::string& out, std::string_view value) {
+  const int64_t size = static_cast<int64_t>(out.size() + value.size());
+  if (!within_text_limit(size)) {
+    quarnError(interp, kMsgSizeLimit, "eval", static_cast<long long>(size), static_cast<long long>(kMaxTextBytes));
+    return false;
+  }
+  out += value;
+  return true;
 }
 
 // Up to 30 characters before the token: white-space runs as one blank (collapse), or just
@@ -67,7 +82,7 @@ std::string excerpt_term(const Parser& p, bool collapse) {
 // highlighted in black on yellow.
 void write_no_variable(Interp* interp, const Parser& p, std::string_view name, bool collapse) {
   QUARN_MARK();
-  quarnError(interp, kNoVariable, static_cast<long>(quarn_line), std::string(name).c_str(), frame_level(interp));
+  quarnError(interp, kNoVariable, static_cast<long>(quarn_line), quoted_excerpt(name).c_str(), frame_level(interp));
   SafeWriteFile(excerpt_before(p, collapse));
   SetTextAttribute(0xE0);
   SafeWriteFile(excerpt_term(p, collapse));
@@ -82,22 +97,32 @@ void report_unresolved_element(Interp* interp, const Parser& p, std::string_view
   QUARN_MARK();
   const char* end = p.cur + p.remaining;
   std::string term(p.start, static_cast<size_t>(std::min<std::ptrdiff_t>(kExcerptBefore, end - p.start)));
-  quarnError(interp, kNoVariableExpand, static_cast<long>(quarn_line), std::string(name).c_str(),
+  quarnError(interp, kNoVariableExpand, static_cast<long>(quarn_line), quoted_excerpt(name).c_str(),
              frame_level(interp), term.c_str(), static_cast<long>(quarn_expand_line));
 }
 
 // The subscript text without outer blanks and tabs, backslash-blank turned into a blank.
-std::string clean_subscript(std::string_view subscript) {
+// A view into the script when nothing needs unescaping; `holder` keeps an unescaped copy.
+std::string_view clean_subscript(std::string_view subscript, std::string& holder) {
   size_t first = subscript.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  return unescape_blanks(subscript.substr(first, subscript.find_last_not_of(" \t") - first + 1));
+  std::string_view trimmed = subscript.substr(first, subscript.find_last_not_of(" \t") - first + 1);
+  if (trimmed.find("\\ ") == std::string_view::npos) return trimmed;
+  holder = unescape_blanks(trimmed);
+  return holder;
 }
 
 // Appends element `subscript` (substituted) of array `array` to `out`; false after reporting.
-bool read_element(Interp* interp, std::string_view array, std::string_view subscript, std::string& out) {
-  std::string source = clean_subscript(subscript);
-  if (source.empty() || quarnEval(interp, source, true) != RC_OK || interp->result.empty()) {
-    quarnError(interp, kBadSubscript, source.c_str());
+// `nesting` is the deepest parenthesis nesting of the subscript: each level may be one more
+// evaluation, so a subscript too deep for the nesting bound fails before any is run.
+bool read_element(Interp* interp, std::string_view array, std::string_view subscript, int32_t nesting,
+                  std::string& out) {
+  std::string holder;
+  std::string_view source = clean_subscript(subscript, holder);
+  bool room = quarnNestingRoom(nesting);
+  if (!room) quarnNestingTooDeep(interp);
+  if (!room || source.empty() || quarnEval(interp, source, true) != RC_OK || interp->result.empty()) {
+    quarnError(interp, kBadSubscript, quoted_excerpt(source).c_str());
     return false;
   }
   std::string key = std::move(interp->result);
@@ -106,11 +131,10 @@ bool read_element(Interp* interp, std::string_view array, std::string_view subsc
     Var* var = quarnGetVar(interp, array);
     std::optional<std::string> element = var ? quarnArrayGet(interp, var, key) : std::nullopt;
     if (!element) {
-      quarnError(interp, kNoArrayItem, std::string(array).c_str(), key.c_str());
+      quarnError(interp, kNoArrayItem, quoted_excerpt(array).c_str(), quoted_excerpt(key).c_str());
       return false;
     }
-    out += *element;
-    return true;
+    return append_value(interp, out, *element);
   } catch (const std::exception&) {
     quarnError(interp, kArrayFault);
   }
@@ -125,12 +149,11 @@ ReturnCode resolve_indirect(Interp* interp, const Parser& p, std::string_view t,
       report_no_reference(interp, t);
       return fail(interp);
     }
-    out += *value;
-    return RC_OK;
+    return append_value(interp, out, *value) ? RC_OK : fail(interp);
   }
   const size_t dollars = std::min(t.find_first_not_of('$'), t.size());
   std::string ref(dollars - 1, '$');  // the element's value names the variable
-  if (!read_element(interp, t.substr(dollars), p.subscript(), ref)) {
+  if (!read_element(interp, t.substr(dollars), p.subscript(), p.peak_depth, ref)) {
     report_no_reference(interp, t);
     return fail(interp);
   }
@@ -139,8 +162,7 @@ ReturnCode resolve_indirect(Interp* interp, const Parser& p, std::string_view t,
     report_unresolved_element(interp, p, ref);
     return fail(interp);
   }
-  out += *value;
-  return RC_OK;
+  return append_value(interp, out, *value) ? RC_OK : fail(interp);
 }
 }  // namespace
 
@@ -159,7 +181,7 @@ ReturnCode eval_resolve(Interp* interp, const Parser& p, bool keep_vars, std::st
   }
   if (!t.empty() && (t[0] == '$' || t[0] == '{')) return resolve_indirect(interp, p, t, out);
   if (p.has_subscript && p.subscript_length > 0) {
-    if (!read_element(interp, t, p.subscript(), out)) {
+    if (!read_element(interp, t, p.subscript(), p.peak_depth, out)) {
       report_no_reference(interp, t);
       return fail(interp);
     }
@@ -170,6 +192,6 @@ ReturnCode eval_resolve(Interp* interp, const Parser& p, bool keep_vars, std::st
     write_no_variable(interp, p, t, true);
     return fail(interp);
   }
-  out += var->value;  // structure members and dictionaries: their plain value for now
-  return RC_OK;
+  // structure members and dictionaries: their plain value for now
+  return append_value(interp, out, var->value) ? RC_OK : fail(interp);
 }

@@ -2,6 +2,7 @@
 // Backslashes only protect the next character; both stay in the token.
 #include "interp/tokenizer.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -77,12 +78,14 @@ void skip_comment(Parser* p) {
 
 // A balanced "(...)" right after a variable name becomes the subscript.
 void scan_subscript(Parser* p) {
-  int depth = 0;
+  int32_t depth = 0;
+  int32_t peak = 0;
   for (int32_t k = 0; k < p->remaining; ++k) {
     char c = p->cur[k];
     if (c == '(') {
-      ++depth;
+      peak = std::max(peak, ++depth);
     } else if (c == ')' && --depth == 0) {
+      p->peak_depth = peak;
       p->has_subscript = true;
       p->subscript_start = p->cur + 1;
       p->subscript_end = p->cur + k;
@@ -131,9 +134,10 @@ int scan_variable(Parser* p) {
 int scan_command(Parser* p) {
   advance(p);
   const char* s = p->cur;
-  int depth = 1;
-  int braces = 0;
+  int32_t depth = 1;
+  int32_t braces = 0;
   bool quote = false;
+  p->peak_depth = 1;
   while (p->remaining > 0) {
     char c = *p->cur;
     if (c == '\\') {
@@ -143,7 +147,7 @@ int scan_command(Parser* p) {
     if (c == '"') {
       quote = !quote;
     } else if (c == '[' && braces == 0) {
-      ++depth;
+      p->peak_depth = std::max(p->peak_depth, ++depth);
     } else if (c == ']' && braces == 0) {
       if (--depth == 0) {
         set_token(p, s, p->cur, PT_CMD);
@@ -262,6 +266,7 @@ void parser_init(Parser* p, std::string_view text) {
 int parser_next(Parser* p) {
   p->has_subscript = false;
   p->subscript_length = 0;
+  p->peak_depth = 0;
   for (;;) {
     if (!p->cur || p->remaining <= 0) {
       const char* at = p->cur;

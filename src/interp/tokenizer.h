@@ -31,6 +31,7 @@ struct Parser {
   const char* subscript_start = nullptr;  // first character after "("
   const char* subscript_end = nullptr;    // the closing ")"
   int32_t subscript_length = 0;
+  int32_t peak_depth = 0;  // deepest bracket nesting in a PT_CMD token, parenthesis nesting in a subscript
 
   std::string_view token() const { return {start, static_cast<size_t>(end - start)}; }
   std::string_view subscript() const { return {subscript_start, static_cast<size_t>(subscript_length)}; }

@@ -9,6 +9,9 @@ inline constexpr int64_t kMaxTextBytes = int64_t(256) << 20;  // 256 MiB
 // The most elements a single command creates on request (array dimensions, list sizes).
 inline constexpr int64_t kMaxElements = int64_t(16) << 20;  // 16 Mi elements
 
+// Report for a size beyond a ceiling: command name, size asked for, ceiling.
+inline constexpr const char* kMsgSizeLimit = "%s: Size %lld is beyond the limit of %lld\r\n";
+
 // True when `count` items of `unit` bytes stay within kMaxTextBytes (no overflow).
 inline constexpr bool within_text_limit(int64_t count, int64_t unit = 1) {
   return count >= 0 && unit > 0 && count <= kMaxTextBytes / unit;
