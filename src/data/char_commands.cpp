@@ -21,12 +21,10 @@ int64_t read_char_code(std::string_view text) {
   return dec_to_int64(text);
 }
 
-template <char (*Fold)(char)>
+template <std::string (*Fold)(std::string_view)>
 ReturnCode fold_case(Interp* interp, int argc, std::string* argv) {
   QUARN_NEED_ARGS(2);
-  std::string out = argv[1];
-  for (char& ch : out) ch = Fold(ch);
-  return quarnSetResult(interp, std::move(out));
+  return quarnSetResult(interp, Fold(argv[1]));
 }
 }  // namespace
 
@@ -57,8 +55,8 @@ QUARN_HANDLER(quarnCommandLen) {
   return quarnSetResult(interp, std::to_string(argv[1].size()));
 }
 
-QUARN_HANDLER(quarnCommandToLower) { return fold_case<lower_char>(interp, argc, argv); }
-QUARN_HANDLER(quarnCommandToUpper) { return fold_case<upper_char>(interp, argc, argv); }
+QUARN_HANDLER(quarnCommandToLower) { return fold_case<ascii_lowered>(interp, argc, argv); }
+QUARN_HANDLER(quarnCommandToUpper) { return fold_case<ascii_uppered>(interp, argc, argv); }
 
 // makestr length ?fill? ?varName?: length copies of fill (a space by default or for "--",
 // nothing for "NUL"); with varName the variable receives the text and the result is empty.

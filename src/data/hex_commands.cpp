@@ -4,16 +4,8 @@
 
 #include "data/string_commands.h"
 #include "data/text_args.h"
+#include "expr/number_chars.h"
 #include "expr/numbers.h"
-
-namespace {
-int hex_value(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  return -1;
-}
-}  // namespace
 
 // tohex text ?length?: each byte (of the first length bytes) as two upper-case digits.
 QUARN_HANDLER(quarnCommandToHex) {
@@ -41,9 +33,8 @@ QUARN_HANDLER(quarnCommandFromHex) {
   std::string out;
   out.reserve(hex.size() / 2);
   for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-    const int high = hex_value(hex[i]), low = hex_value(hex[i + 1]);
-    if (high < 0 || low < 0) break;
-    out += static_cast<char>(high << 4 | low);
+    if (!is_hex_digit(hex[i]) || !is_hex_digit(hex[i + 1])) break;
+    out += static_cast<char>(hex_digit_value(hex[i]) << 4 | hex_digit_value(hex[i + 1]));
   }
   if (const size_t zero = out.find('\0'); zero != std::string::npos) out.resize(zero);
   return quarnSetResult(interp, std::move(out));

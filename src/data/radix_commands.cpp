@@ -25,11 +25,6 @@ std::string unsigned_digits(uint64_t value, unsigned base, size_t min_digits = 1
   return std::string(out.rbegin(), out.rend());
 }
 
-std::string lowered(std::string text) {
-  for (char& ch : text) ch = lower_char(ch);
-  return text;
-}
-
 // The base word of convbase and baseconv, or 0 after reporting one outside 2..16.
 unsigned read_base(Interp* interp, const std::string* argv, const std::string& word) {
   const int64_t base = dec_to_int64(word);
@@ -49,7 +44,7 @@ QUARN_HANDLER(quarnCommandIntToHex) {
   QUARN_NEED_ARGS(2);
   const auto value = static_cast<uint64_t>(read_integer(argv[1]));
   std::string out = has_option(argc, argv, 2, "-noprefix") ? "" : "0x";
-  out += lowered(unsigned_digits(value, 16, has_option(argc, argv, 2, "-full") ? 16 : 1));
+  out += ascii_lowered(unsigned_digits(value, 16, has_option(argc, argv, 2, "-full") ? 16 : 1));
   return quarnSetResult(interp, std::move(out));
 }
 
@@ -106,5 +101,5 @@ QUARN_HANDLER(quarnCommandBaseConv) {
   if (base == 0) return text_failed(interp);
   std::string out = unsigned_digits(static_cast<uint64_t>(read_integer(argv[1])), base);
   const bool upper = std::find(argv + 3, argv + argc, std::string("-ucase")) != argv + argc;
-  return quarnSetResult(interp, upper ? std::move(out) : lowered(std::move(out)));
+  return quarnSetResult(interp, upper ? std::move(out) : ascii_lowered(out));
 }

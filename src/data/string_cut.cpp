@@ -19,7 +19,9 @@ ReturnCode cut_at_char(Interp* interp, int argc, std::string* argv, bool last, c
   const size_t at = last ? (nocase ? find_last_any_nocase(text, set) : find_last_any(text, set))
                          : (nocase ? find_any_nocase(text, set) : find_any(text, set));
   if (at == 0) return quarnSetResult(interp, "");
-  const bool before = last == has_option(argc, argv, 3, other_side);  // strto: before unless -right
+  // strto keeps what lies before the character unless -right, strtor what lies after unless -left
+  const bool other_side_asked = has_option(argc, argv, 3, other_side);
+  const bool before = last ? other_side_asked : !other_side_asked;
   return quarnSetResult(interp, before ? text.substr(0, at - 1) : text.substr(at));
 }
 

@@ -14,29 +14,17 @@ namespace {
 bool is_letter(unsigned char c) { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; }
 bool is_letter_or_digit(unsigned char c) { return is_letter(c) || (c >= '0' && c <= '9'); }
 
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = lower_char(ch);
-  return out;
-}
-
-std::string uppered(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = upper_char(ch);
-  return out;
-}
-
 ReturnCode string_length(StringCall& c) {
   const size_t size = c.not_plain ? c.argv[2].size() : c.text().size();
   return quarnSetResult(c.interp, std::to_string(size));
 }
 
-ReturnCode string_tolower(StringCall& c) { return c.transformed(lowered(c.text())); }
-ReturnCode string_toupper(StringCall& c) { return c.transformed(uppered(c.text())); }
+ReturnCode string_tolower(StringCall& c) { return c.transformed(ascii_lowered(c.text())); }
+ReturnCode string_toupper(StringCall& c) { return c.transformed(ascii_uppered(c.text())); }
 
 // Lower case, then the first byte that is not white space in upper case.
 ReturnCode string_totitle(StringCall& c) {
-  std::string out = lowered(c.text());
+  std::string out = ascii_lowered(c.text());
   auto first = std::find_if(out.begin(), out.end(), [](char ch) { return !is_blank(ch); });
   if (first != out.end()) *first = upper_char(*first);
   return c.transformed(std::move(out));
@@ -44,7 +32,7 @@ ReturnCode string_totitle(StringCall& c) {
 
 // Lower case, then upper case at the start and after every byte that is not a letter or digit.
 ReturnCode string_initcaps(StringCall& c) {
-  std::string out = lowered(c.text());
+  std::string out = ascii_lowered(c.text());
   bool word_start = true;
   for (char& ch : out) {
     if (word_start) ch = upper_char(ch);

@@ -13,7 +13,6 @@
 #include "support/text_search.h"
 
 namespace {
-constexpr std::string_view kBlanks = "\t\n\r ";
 constexpr std::string_view kDefaultSplit = "{}\" ";
 
 // Fields of text between occurrences of the whole separator, empty fields dropped.
@@ -53,8 +52,8 @@ QUARN_HANDLER(quarnCommandChomp) {
   if (count > 0) {
     taken = std::min(value.size(), static_cast<size_t>(count));
   } else {
-    skip = std::min(value.find_first_not_of(kBlanks), value.size());
-    taken = std::min(value.find_first_of(kBlanks, skip), value.size()) - skip;
+    skip = std::min(value.find_first_not_of(kBlankChars), value.size());
+    taken = std::min(value.find_first_of(kBlankChars, skip), value.size()) - skip;
   }
   std::string word(value.substr(skip, taken));
   if (skip > 0 || (!leave && taken > 0))

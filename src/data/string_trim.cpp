@@ -7,8 +7,6 @@
 #include "support/text_edit.h"
 
 namespace {
-constexpr std::string_view kBlanks = "\t\n\r ";
-
 bool same_bytes(std::string_view a, std::string_view b, bool nocase) { return nocase ? ascii_iequals(a, b) : a == b; }
 
 // The plain variable named by argv[1] for trimprefix and trimsuffix, or null after reporting.
@@ -33,7 +31,7 @@ QUARN_HANDLER(quarnCommandTrim) {
   const auto source = text_source(interp, argv[0], argv[1], use_var, MissingVar::kReport);
   if (!source) return text_failed(interp);
   const bool has_chars = argc > 2 && !argv[2].empty() && !is_option(argv[2], "-var");
-  const std::string_view kept = trimmed(source->text, has_chars ? std::string_view(argv[2]) : kBlanks);
+  const std::string_view kept = trimmed(source->text, has_chars ? std::string_view(argv[2]) : kBlankChars);
   if (!source->var) return quarnSetResult(interp, kept);
   const size_t from = static_cast<size_t>(kept.data() - source->text.data());
   if (kept.size() != source->text.size())

@@ -3,7 +3,20 @@
 
 #include <string>
 
+#include "support/ascii.h"
 #include "support/limits.h"
+
+std::string ascii_lowered(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = lower_char(ch);
+  return out;
+}
+
+std::string ascii_uppered(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = upper_char(ch);
+  return out;
+}
 
 bool has_option(int argc, const std::string* argv, int from, std::string_view option) {
   for (int i = from; i < argc; ++i)

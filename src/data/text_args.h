@@ -10,6 +10,9 @@
 #include "data/list_args.h"
 #include "interp/interp.h"
 
+// Tab, line feed, carriage return and space: what trim and chomp take for white space.
+inline constexpr std::string_view kBlankChars = "\t\n\r ";
+
 inline constexpr const char* kMsgVarNotFound = "%s: Variable '%s' not found\r\n";
 inline constexpr const char* kMsgTypeNotHandled = "%s: Variable '%s', object type %s not handled\r\n";
 inline constexpr const char* kMsgInvalidArgument = "%s %s: Invalid argument\r\n";
@@ -21,6 +24,10 @@ inline ReturnCode text_failed(Interp* interp) {
   interp->result.clear();
   return RC_ERROR;
 }
+
+// The text with ASCII letters in lower (upper) case; other bytes unchanged.
+std::string ascii_lowered(std::string_view text);
+std::string ascii_uppered(std::string_view text);
 
 // Whether any word from index `from` on is the option (ignoring ASCII case).
 bool has_option(int argc, const std::string* argv, int from, std::string_view option);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
+#include "data/arg_errors.h"
 #include "interp/interp.h"
 
 namespace {
@@ -144,5 +145,14 @@ TEST(StringCommands, MatchAndMap) {
       {"map {} abc", "map: Error unpaired arglist: '...' argcount: 0 \r\n", "", RC_ERROR},
       {"map {a 1 {} 2} abc", "map: Error list lvalue 2 is empty: {} \r\n", "", RC_ERROR},
   });
+}
+
+TEST(StringCommands, WrongArgumentCounts) {
+  ExpectWrongArgCounts({"string length", "string range abc 0", "string index abc", "string equal a",
+                        "string replace a b", "string toarray a", "left a", "mids a", "mids a -var", "mid v x",
+                        "setl v", "append", "chr", "asc", "asc a b", "wrap", "match a", "match -nocase a",
+                        "map {a b}", "makestr", "instr a", "strchr a", "strstr a", "rinstr a", "strto a",
+                        "stripto a", "charcount a", "chomp", "chartok a b", "strtok a b", "strsplit", "trim",
+                        "trimprefix v", "base64", "tohex", "len", "tolower"});
 }
 }  // namespace
