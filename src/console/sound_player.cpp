@@ -103,9 +103,9 @@ void SoundPlayer::play(const Job& job) {
   log_.add("configure " + std::to_string(f.channels) + " ch " + std::to_string(f.rate) + " Hz " +
            std::to_string(f.bits) + " bit");
   bool written = true;
-  if (f.frames > 0) {
-    do written = write_all(pcm.get(), *job.sound);
-    while (written && job.loop);
+  for (int pass = 1; f.frames > 0 && written && (pass == 1 || job.loop); ++pass) {
+    written = write_all(pcm.get(), *job.sound);
+    if (written && pass <= 2) log_.add(pass == 1 ? "write " + std::to_string(f.frames) + " frames" : "repeat");
   }
   if (written) wait_played(pcm.get());
   if (cancel_ || !written) {
@@ -136,7 +136,6 @@ bool SoundPlayer::write_all(AlsaPcm* pcm, const WavSound& sound) {
       return false;
     }
   }
-  log_.add("write " + std::to_string(frames) + " frames");
   return !cancel_;
 }
 

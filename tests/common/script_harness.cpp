@@ -7,9 +7,10 @@
 #include "interp/interp.h"
 #include "interp/options.h"
 
-ScriptOutcome RunScript(std::string_view script) {
+ScriptOutcome RunScript(std::string_view script, std::string_view keys) {
   ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
   PlatformUseVirtualClock(true);
+  ConsoleFeedKeys(keys);
   quarn_options = QuarnOptions{};
   quarn_nesting = 0;
   quarn_call_stack.clear();
@@ -27,6 +28,15 @@ ScriptOutcome RunScript(std::string_view script) {
 void ExpectScriptCases(std::initializer_list<ScriptCase> cases) {
   for (const ScriptCase& c : cases) {
     ScriptOutcome got = RunScript(c.script);
+    EXPECT_EQ(got.output, c.output) << "script: " << c.script;
+    EXPECT_EQ(got.result, c.result) << "script: " << c.script;
+    EXPECT_EQ(got.code, c.code) << "script: " << c.script;
+  }
+}
+
+void ExpectKeyScriptCases(std::initializer_list<KeyScriptCase> cases) {
+  for (const KeyScriptCase& c : cases) {
+    ScriptOutcome got = RunScript(c.script, c.keys);
     EXPECT_EQ(got.output, c.output) << "script: " << c.script;
     EXPECT_EQ(got.result, c.result) << "script: " << c.script;
     EXPECT_EQ(got.code, c.code) << "script: " << c.script;

@@ -11,8 +11,9 @@ struct ScriptOutcome {
   int code = 0;
 };
 
-// Evaluates the script (not preprocessed) in a new interpreter with every built-in.
-ScriptOutcome RunScript(std::string_view script);
+// Evaluates the script (not preprocessed) in a new interpreter with every built-in; `keys`
+// are fed to the headless console first (key codes as ReadKey gives them).
+ScriptOutcome RunScript(std::string_view script, std::string_view keys = {});
 
 // One row of a script case table.
 struct ScriptCase {
@@ -24,3 +25,13 @@ struct ScriptCase {
 
 // Checks every row and reports each mismatch with its script.
 void ExpectScriptCases(std::initializer_list<ScriptCase> cases);
+
+// A row whose script reads the keys given.
+struct KeyScriptCase {
+  std::string_view keys;  // may hold zero bytes (function keys): write "\0;"sv
+  const char* script;
+  const char* output;
+  const char* result;
+  int code;
+};
+void ExpectKeyScriptCases(std::initializer_list<KeyScriptCase> cases);
