@@ -1,8 +1,6 @@
 // Registration table of this folder's commands.
 #include "expr/commands.h"
 
-#include "control/condition.h"
-#include "expr/expression.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
@@ -110,7 +108,4 @@ const CommandSpec kCommands[] = {
 };
 }  // namespace
 
-void quarnRegisterExprCommands(Interp* interp) {
-  quarnRegisterTable(interp, kCommands);
-  quarn_expression_evaluator = expr_evaluate;  // conditions in expression mode and `?`
-}
+void quarnRegisterExprCommands(Interp* interp) { quarnRegisterTable(interp, kCommands); }

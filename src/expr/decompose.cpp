@@ -82,7 +82,8 @@ class Walker {
       failed_ = true;
       return true;
     }
-    add_operand(items_, "[funct " + std::string(name) + " " + std::string(trim(args)) + "]");
+    std::string_view trimmed = trim(args);
+    add_operand(items_, "[funct " + std::string(name) + (trimmed.empty() ? "" : " ") + std::string(trimmed) + "]");
     expect_operand_ = false;
     return true;
   }

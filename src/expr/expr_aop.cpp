@@ -24,6 +24,8 @@ bool is_operand_char(char c) { return is_alnum(c) || c == '$' || c == '.' || c =
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_sign(const std::string& s) { return s == "+" || s == "-"; }
 bool is_product(const std::string& s) { return s == "*" || s == "/" || s == "**"; }
+// A comma separates function arguments: no group reaches across it.
+bool ends_groups(const Token& t) { return t.kind == Kind::Operator && (is_sign(t.text) || t.text == ","); }
 
 // More than two "+"/"-" characters in a row.
 bool has_sign_run(std::string_view text) {
@@ -35,23 +37,45 @@ bool has_sign_run(std::string_view text) {
   return false;
 }
 
-// "&&" and "||" bind last and group from the left: each closes the text before it.
-std::string logical_split(std::string_view text) {
-  std::string part;
-  bool open = false;
+// Positions of the "&&" and "||" that stand outside parentheses, brackets, braces and quotes.
+std::vector<size_t> logical_operators(std::string_view text) {
+  std::vector<size_t> found;
+  int depth = 0;
+  bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
-    bool pair = i + 1 < text.size() && text[i] == text[i + 1] && (text[i] == '&' || text[i] == '|');
-    if (!pair) {
-      part += text[i] == '\t' ? ' ' : text[i];
-      continue;
+    char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+    if (depth == 0 && i + 1 < text.size() && c == text[i + 1] && (c == '&' || c == '|')) {
+      found.push_back(i);
+      ++i;
     }
-    if (open) part += ')';
-    part = "(" + part + ")" + text[i] + text[i] + "(";
-    open = true;
-    ++i;
   }
-  if (open) part += ')';
-  return part;
+  return found;
+}
+
+int aop_at(std::string& text, int depth);
+
+// "&&" and "||" bind last, with equal precedence: each operand between them becomes its
+// own group, and the left-to-right evaluation groups them from the left.
+int logical_split(std::string& text, const std::vector<size_t>& operators, int depth) {
+  std::string out;
+  size_t start = 0;
+  for (size_t k = 0; k <= operators.size(); ++k) {
+    size_t stop = k < operators.size() ? operators[k] : text.size();
+    std::string part = text.substr(start, stop - start);
+    for (char& c : part)
+      if (c == '\t') c = ' ';
+    int rc = aop_at(part, depth + 1);
+    if (rc != 0) return rc;
+    out += "(" + part + ")";
+    if (k < operators.size()) out.append(text, stop, 2);
+    start = stop + 2;
+  }
+  text = std::move(out);
+  return 0;
 }
 
 // The last token that is not blanks, or null.
@@ -75,8 +99,6 @@ bool is_single_group(std::string_view inside) {
     if (inside[i] == ')' && i + 1 < inside.size() && inside[i + 1] != ')') return false;
   return true;
 }
-
-int aop_at(std::string& text, int depth);
 
 class Tokeniser {
  public:
@@ -193,7 +215,9 @@ std::vector<Token> group_products(std::vector<Token>& tokens) {
   size_t last_sign = std::string::npos;
   bool grouped = false;  // a "(" already follows last_sign
   for (Token& t : tokens) {
-    if (t.kind == Kind::Operator && is_sign(t.text)) {
+    if (t.kind == Kind::Operator && t.text == ",") {
+      last_sign = std::string::npos;
+    } else if (t.kind == Kind::Operator && is_sign(t.text)) {
       last_sign = out.size();
       grouped = false;
     } else if (t.kind == Kind::Operator && is_product(t.text) && last_sign != std::string::npos && !grouped) {
@@ -205,7 +229,7 @@ std::vector<Token> group_products(std::vector<Token>& tokens) {
   return out;
 }
 
-// Joins the tokens, closing the inserted groups before each "+" or "-" and at the end.
+// Joins the tokens, closing the inserted groups before each "+", "-" or "," and at the end.
 std::string write_tokens(const std::vector<Token>& tokens) {
   std::string out;
   if (!tokens.empty()) {
@@ -217,7 +241,7 @@ std::string write_tokens(const std::vector<Token>& tokens) {
   for (const Token& t : tokens) {
     if (t.kind == Kind::Open) ++open;
     if (t.kind == Kind::Close && open > 0) --open;
-    if (t.kind == Kind::Operator && is_sign(t.text)) {
+    if (ends_groups(t)) {
       out.append(open, ')');
       open = 0;
     }
@@ -231,7 +255,8 @@ int aop_at(std::string& text, int depth) {
   if (text.find_first_of("+-&|") == std::string::npos) return 0;
   if (depth > kMaxExprNesting) return kTooDeep;
   if (has_sign_run(text)) return kImproperSigns;
-  if (text.find("&&") != std::string::npos || text.find("||") != std::string::npos) text = logical_split(text);
+  std::vector<size_t> logical = logical_operators(text);
+  if (!logical.empty()) return logical_split(text, logical, depth);
   Tokeniser tokeniser(text, depth);
   int rc = tokeniser.run();
   if (rc != 0) return rc;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "control/condition.h"
 #include "expr/expression.h"
 #include "expr/expr_internal.h"
 #include "interp/options.h"
@@ -75,6 +76,10 @@ ReturnCode finish(Interp* interp, ReturnCode code) {
   interp->last_subst_code = code;
   return code;
 }
+
+// Conditions in expression mode and `?` reach the evaluator through the condition hook,
+// installed before any script runs.
+[[maybe_unused]] const bool kConditionHookInstalled = (quarn_expression_evaluator = expr_evaluate, true);
 }  // namespace
 
 ReturnCode expr_evaluate(Interp* interp, std::string_view text, std::optional<std::string>& value) {

@@ -206,9 +206,23 @@ class Scanner {
     ++i_;
   }
 
+  // An operand as its value: one written in the expression has its substitutions made.
+  bool resolve(Operand& o) {
+    if (!o.literal || o.text.find_first_of("$[\"") == std::string::npos) return true;
+    ReturnCode code = quarnEval(interp_, o.text, true);
+    if (code == RC_ERROR || code == RC_EXIT || code == RC_STOP) {
+      fail(code);
+      return false;
+    }
+    o = {interp_->result, false};
+    return true;
+  }
+
   // The choice: the condition decides which part runs; its result is the whole value.
   void choose() {
-    bool truth = dec_to_int32(pop().text) != 0;
+    Operand condition = pop();
+    if (!resolve(condition)) return;
+    bool truth = dec_to_int32(condition.text) != 0;
     size_t start = i_;
     while (start < end_ && (text_[start] == ' ' || text_[start] == '\t')) ++start;
     size_t colon = find_colon(start);
@@ -270,6 +284,8 @@ class Scanner {
     if (stack_.empty()) return;
     Var* var = quarnGetVar(interp_, stack_.back().text);
     if (var && !var->value.empty()) stack_.back() = {var->value, false};
+    for (Operand& o : stack_)
+      if (!resolve(o)) return;
     std::string joined;
     for (const Operand& o : stack_) {
       if (!joined.empty()) joined += ' ';

@@ -72,11 +72,12 @@ ReturnCode sum_evaluator(Interp*, std::string_view text, std::optional<std::stri
 }
 
 TEST(Switch, EvalPatterns) {
+  const ExpressionEvaluator installed = quarn_expression_evaluator;
   quarn_expression_evaluator = sum_evaluator;
   ExpectScriptCases({
       {"switch -eval 3 {{1+2} {set r three}}", "", "three", RC_OK},
       {"switch -eval 3 {bad {set r three}}", "", "", RC_ERROR},
   });
-  quarn_expression_evaluator = nullptr;
+  quarn_expression_evaluator = installed;
 }
 }  // namespace

@@ -71,7 +71,8 @@ ReturnCode echo_evaluator(Interp*, std::string_view text, std::optional<std::str
 class ExpressionConditions : public ::testing::Test {
  protected:
   void SetUp() override { quarn_expression_evaluator = echo_evaluator; }
-  void TearDown() override { quarn_expression_evaluator = nullptr; }
+  void TearDown() override { quarn_expression_evaluator = installed_; }
+  const ExpressionEvaluator installed_ = quarn_expression_evaluator;
   // RunScript resets the options, so the script switches expression mode on itself.
   static ScriptOutcome Run(const std::string& script) {
     return RunScript("option expression on; " + script);
@@ -103,7 +104,10 @@ TEST_F(ExpressionConditions, EvaluatorErrors) {
 }
 
 TEST(ExpressionConditionsMissing, RefusedWithoutAnEvaluator) {
+  const ExpressionEvaluator installed = quarn_expression_evaluator;
+  quarn_expression_evaluator = nullptr;
   ScriptOutcome out = RunScript("option expression on; if 1 {set r yes}");
+  quarn_expression_evaluator = installed;
   EXPECT_EQ(out.code, RC_ERROR);
   EXPECT_NE(out.output.find("expr: Expression evaluator not available for '1'"), std::string::npos) << out.output;
 }

@@ -51,6 +51,7 @@ ReturnCode echo_evaluator(Interp*, std::string_view text, std::optional<std::str
 
 // In expression mode the condition is tidied and substituted as for `if`, then evaluated.
 TEST(ArithScripts, ChoiceInExpressionMode) {
+  const ExpressionEvaluator installed = quarn_expression_evaluator;
   quarn_expression_evaluator = echo_evaluator;
   ExpectScriptCases({
       {"option expression on; set v 0.5; ? {\r\n $v \r\n} {set r a} {set r b}", "", "a", RC_OK},
@@ -62,6 +63,7 @@ TEST(ArithScripts, ChoiceInExpressionMode) {
   ScriptOutcome out = RunScript("option expression on; ? 1 {set r a} {set r b}");
   EXPECT_EQ(out.code, RC_ERROR);
   EXPECT_NE(out.output.find("expr: Expression evaluator not available for '1'"), std::string::npos) << out.output;
+  quarn_expression_evaluator = installed;
 }
 
 TEST(ArithScripts, ErrorsLeaveTheScript) {
