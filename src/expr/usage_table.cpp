@@ -34,8 +34,12 @@ const CommandUsage kUsage[] = {
     {"ceil", "ceil value"}, {"round", "round value ?places?"}, {"trunc", "trunc value places"},
     {"fpart", "fpart value ?precision?"}, {"fraction", "fraction value"}, {"integral", "integral value"},
     {"precision", "precision value"},
-    {"expr", "expr arg ?arg ...?"}, {"calc", "calc word ?word ...? ?-explain?"}, {"explain", "explain word ?word ...?"},
-    {"funct", "funct name ?arg ...?"}, {"arity", "arity name"}, {"let", "let name ?name ...? op ?value ...?"},
+    {"expr", "expr word ?word ...?"},
+    {"calc", "calc word ?word ...? ?-explain?"},
+    {"explain", "explain word ?word ...?"},
+    {"funct", "funct name ?arg ...?"},
+    {"arity", "arity name"},
+    {"let", "let name ... op ?value ...?"},
     {"content", "content text open close ?-var name?"},
 };
 }  // namespace
