@@ -18,6 +18,7 @@ constexpr const char* kBadExpression = "%s: Bad expression at line %li, near '%-
 constexpr std::string_view kSpace = " \t\r\n";
 constexpr std::string_view kExplain = "-explain";
 constexpr char kChoiceSeparator = 5;  // what DecomposeExpression takes for ":"
+constexpr int kMaxGroupDepth = 200;   // expr/calc groups inside each other, bounding the recursion
 
 // Position of the character closing the group opened at `open`; npos when it is missing.
 // Escaped characters and double-quoted parts do not count.
@@ -73,7 +74,7 @@ class Rewriter {
   Rewriter(std::string_view full, MppContext& context) : full_(full), ctx_(context) {}
 
   // Rewrites text (which starts at `base` in the full text) into out; false after a report.
-  bool rewrite(std::string_view text, size_t base, std::string& out) {
+  bool rewrite(std::string_view text, size_t base, std::string& out, int depth = 0) {
     out.reserve(out.size() + text.size());
     for (size_t i = 0; i < text.size(); ++i) {
       char c = text[i];
@@ -84,9 +85,9 @@ class Rewriter {
         continue;
       }
       size_t close = group_end(text, i);
-      if (close == std::string_view::npos) return bad_expression(base + i, text.substr(i));
+      if (close == std::string_view::npos || depth >= kMaxGroupDepth) return bad_expression(base + i, text.substr(i));
       std::string inside;
-      if (!rewrite(text.substr(i + 1, close - i - 1), base + i + 1, inside)) return false;
+      if (!rewrite(text.substr(i + 1, close - i - 1), base + i + 1, inside, depth + 1)) return false;
       if (!(keyword == "expr" ? rewrite_expr(inside, c, text[close], out)
                               : rewrite_calc(inside, c, text[close], base + i, out)))
         return false;

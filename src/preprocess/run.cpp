@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "preprocess/preprocess.h"
 #include "preprocess/context.h"
 #include "preprocess/mpp.h"
+#include "preprocess/preprocess.h"
 #include "preprocess/rewrite.h"
 
 namespace {
@@ -66,6 +66,7 @@ int check_counts(const ScanResult& scan, MppContext& ctx) {
 }  // namespace
 
 int mpp_run(std::string* script, const char* source_name, bool evaluate, bool) {
+  QUARN_MARK();
   if (!script) return kMppNoScript;
   if (script->empty()) return 0;
   MppContext ctx(source_name ? source_name : "", evaluate);

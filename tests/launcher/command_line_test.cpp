@@ -8,6 +8,7 @@
 #include "launcher/launcher.h"
 #include "launcher/normalise.h"
 #include "launcher/prepare.h"
+#include "preprocess/preprocess.h"
 #include "run_program.h"
 
 namespace {
@@ -97,7 +98,9 @@ TEST(FennickProgramTest, RefusalsPrintTheirMessageAndExitCode) {
 }
 
 TEST(FennickProgramTest, EchoPrintsThePreparedScriptInsteadOfRunningIt) {
-  std::string expected = normalise_number_literals(EmbeddedScript()) + "\n";
+  std::string prepared = EmbeddedScript();
+  ASSERT_GT(quarnPreprocess(nullptr, prepared, "", true, true), 0);
+  std::string expected = normalise_number_literals(prepared) + "\n";
   for (const char* echo : {"/echo", "/ECHO", "/Echo"}) {
     ProgramRun run = RunProgram("FENNICK_BIN", with(positional(10), {echo, "/HELP", "/debug"}));
     EXPECT_EQ(run.exit_code, 0) << echo;
@@ -132,9 +135,9 @@ TEST(EmbeddedScriptTest, PiecesAreJoinedWithCrlfLineEnds) {
 namespace {
 TEST(PrepareScriptTest, PublishesTheVectorAndRewritesLiterals) {
   auto interp = quarnCreateInterp();
-  std::string script = "set x 0x10\r\nputs \"0x10\"\r\n";
+  std::string script = "set x 0x10\r\nputs \"0x10\"";  // the preprocessor trims a trailing line end
   ASSERT_TRUE(prepare_script(interp.get(), script, {"fennick.exe", "C:\\box\\fennick.exe", "/demo"}, ""));
-  EXPECT_EQ(script, "set x 16\r\nputs \"0x10\"\r\n");
+  EXPECT_EQ(script, "set x 16\r\nputs \"0x10\"");
   Var* argv0 = quarnGetVar(interp.get(), "argv0");
   Var* argc = quarnGetVar(interp.get(), "argc");
   ASSERT_TRUE(argv0 && argc);

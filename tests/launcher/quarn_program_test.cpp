@@ -60,7 +60,7 @@ TEST(QuarnProgramTest, RunnerOptionsAndErrorLine) {
       {{"-e", "puts hi"}, "", 0, "hi\r\n", ""},
       {{"-e", "puts $argc:$argv0:$argv(1)", "x", "y"}, "", 0, "3:-e:x\r\n", ""},
       {{"-e", "error boom"}, "", 1, "", "quarn: -e:1: boom\n"},
-      {{"-e", "set a 1\n\n  proc p {} {error deep}\np"}, "", 1, "", "quarn: -e:4: deep\n"},
+      {{"-e", "set a 1\nset b 2\n  proc p {} {error deep}\np"}, "", 1, "", "quarn: -e:4: deep\n"},
       {{"-e", "array unset nosuch"}, "", 1, nullptr, "quarn: -e:1: error\n"},
       {{"-e", "stop"}, "", 1, "", "quarn: -e:1: stop\n"},
       {{"-e", "exit 3"}, "", 3, "", ""},

@@ -73,3 +73,17 @@ TEST(MppCheckTest, DeepNestingAndLongWordsStayLinear) {
   const std::string word = "#define Z 1\nputs " + std::string(200000, 'y') + "Z";
   EXPECT_EQ(Preprocess(word).text, "puts " + std::string(200000, 'y') + "1");  // a name ending a long word
 }
+
+TEST(MppCheckTest, HtmlOutputWrapsTheReportOnce) {
+  ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
+  quarn_options = QuarnOptions{};
+  quarn_options.html = true;
+  ConsoleTakeOutput();
+  std::string script = "#ifdef N";
+  EXPECT_EQ(mpp_run(&script, "", true, true), kMppOpenConditional);
+  EXPECT_EQ(ConsoleTakeOutput(),
+            "Content-type: text/html\r\n\r\n<font color=\"grey\"><pre>"
+            "Error: #if(def) without matching #endif, or nested #if(def) near line: 1\r\n"
+            "       Did you intend a macro '#if' or the comment '# if' ?\r\n</pre>\r\n");
+  quarn_options = QuarnOptions{};
+}

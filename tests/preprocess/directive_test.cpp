@@ -1,5 +1,6 @@
 // Directives and macros: #define and its values, macro words, conditionals, #exec,
 // #echo, #exit and #deflist.
+#include "interp/interp.h"
 #include "mpp_fixture.h"
 #include "preprocess/preprocess.h"
 
@@ -94,4 +95,15 @@ TEST(MppDirectiveTest, EmptyAndMissingScripts) {
   EXPECT_EQ(mpp_run(nullptr, "", true, true), kMppNoScript);
   EXPECT_EQ(Preprocess("").code, 0);
   EXPECT_EQ(Preprocess("# only a comment\n\n").code, kMppNoText);
+}
+
+TEST(MppDirectiveTest, RunLeavesTheProcessStateAsItWas) {
+  ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
+  quarn_options = QuarnOptions{};
+  auto main_interp = quarnCreateInterp();
+  std::string script = "#exec set x 1\n#if {== $x 1}\nputs a\n#endif";
+  EXPECT_GT(mpp_run(&script, "", true, true), 0);
+  EXPECT_EQ(quarn_current, main_interp.get());
+  EXPECT_TRUE(quarn_options.autoexec);
+  quarn_current = nullptr;
 }

@@ -29,3 +29,12 @@ TEST(MppRewriteTest, FailuresEndTheRun) {
   EXPECT_NE(bad.output.find("Preprocessor: Bad expression at line 2, near '[calc 1 +]' \r\n"), std::string::npos)
       << bad.output;
 }
+
+TEST(MppRewriteTest, GroupsNestedTooDeeplyAreRefused) {
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "[expr 1 + ";
+  nested += "1" + std::string(300, ']');
+  MppOutcome got = Preprocess("puts " + nested);
+  EXPECT_EQ(got.code, kMppExpression);
+  EXPECT_NE(got.output.find("Preprocessor: Bad expression at line 1, near '[expr 1 + [expr"), std::string::npos);
+}
