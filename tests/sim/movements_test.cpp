@@ -84,7 +84,8 @@ const MovementCase kMovements[] = {
      "w 3000-5000; undescribe_send; w 1000"},
 };
 
-// The send window keeps the code last offered; everything else is back at rest.
+// The send window keeps the code last offered; everything else is back at rest (blanks
+// that indicators wrote in white on black look the same as the picture's).
 const std::vector<std::pair<int, int>> kSendWindow = {{27, 24}, {28, 24}, {29, 24}, {30, 24}, {31, 24}, {32, 24}};
 
 std::vector<std::string> with_movements(std::vector<std::string> names) {
@@ -119,7 +120,7 @@ TEST(Movements, StepsInTimetableOrderThenRest) {
     LoggedRun run(c.call);
     ASSERT_EQ(run.code, 0) << run.session.result();
     EXPECT_EQ(joined(run.log->steps(1)), joined(SplitSteps(c.steps)));
-    EXPECT_EQ(FrameDifferences(HeadlessFrame(), RestScreen(), kSendWindow), "");
+    EXPECT_EQ(FrameDifferences(HeadlessFrame(), RestScreen(), kSendWindow, Compare::Visible), "");
   }
 }
 
@@ -160,7 +161,7 @@ TEST(Movements, DownUpMainTakesBothOrders) {
     ASSERT_EQ(draws.size(), 2u) << joined(steps);
     SCOPED_TRACE("seed " + std::to_string(seed));
     EXPECT_EQ(joined(rest), joined(SplitSteps(start + offered_after[draws[0]] + middle + cleared[draws[1]] + end)));
-    EXPECT_EQ(FrameDifferences(HeadlessFrame(), RestScreen(), kSendWindow), "");
+    EXPECT_EQ(FrameDifferences(HeadlessFrame(), RestScreen(), kSendWindow, Compare::Visible), "");
     seen.insert({draws[0], draws[1]});
   }
   EXPECT_EQ(seen.size(), 4u);

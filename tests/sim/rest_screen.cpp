@@ -85,8 +85,14 @@ ScreenFrame HeadlessFrame() {
   return frame;
 }
 
+static bool same_cell(unsigned char ch1, uint16_t attr1, unsigned char ch2, uint16_t attr2, Compare how) {
+  if (ch1 != ch2) return false;
+  bool blank = ch1 == ' ' || ch1 == 255 || ch1 == 0;
+  return how == Compare::Visible && blank ? (attr1 & 0xF0) == (attr2 & 0xF0) : attr1 == attr2;
+}
+
 std::string FrameDifferences(const ScreenFrame& got, const ScreenFrame& want,
-                             const std::vector<std::pair<int, int>>& ignore) {
+                             const std::vector<std::pair<int, int>>& ignore, Compare how) {
   std::string out;
   int shown = 0, total = 0;
   for (int row = 1; row <= ScreenFrame::kRows; ++row)
@@ -94,7 +100,7 @@ std::string FrameDifferences(const ScreenFrame& got, const ScreenFrame& want,
       bool skipped = false;
       for (auto [c, r] : ignore) skipped = skipped || (c == column && r == row);
       size_t i = (row - 1) * ScreenFrame::kColumns + column - 1;
-      if (skipped || (got.chars[i] == want.chars[i] && got.attrs[i] == want.attrs[i])) continue;
+      if (skipped || same_cell(got.chars[i], got.attrs[i], want.chars[i], want.attrs[i], how)) continue;
       if (++total > 40) continue;
       ++shown;
       out += "(" + std::to_string(column) + "," + std::to_string(row) + ") " + cell_text(got.chars[i], got.attrs[i]) +

@@ -20,7 +20,8 @@ ScreenFrame RestScreen();
 ScreenFrame HeadlessFrame();
 // The bytes of UTF-8 glyph text in code page 437 (unknown glyphs give '?').
 std::vector<unsigned char> GlyphsToCp437(const std::string& utf8);
+enum class Compare { Exact, Visible };  // Visible: a blank's foreground does not count
 // Every cell where the frames differ, as "(column,row) char/attr expected char/attr"
 // lines; cells in `ignore` (column, row pairs) are skipped.
 std::string FrameDifferences(const ScreenFrame& got, const ScreenFrame& want,
-                             const std::vector<std::pair<int, int>>& ignore = {});
+                             const std::vector<std::pair<int, int>>& ignore = {}, Compare how = Compare::Exact);

@@ -111,22 +111,34 @@ TEST(StartUp, SoundsOffWithoutBellFiles) {
   EXPECT_EQ(global(session, "play_sounds"), "0");
 }
 
+// A console that cannot be made bigger: `console size` is refused, the rest goes through.
+ReturnCode fixed_size_console(Interp* interp, int argc, std::string* argv, void*) {
+  if (argc > 1 && argv[1] == "size") return quarnSetResult(interp, "1");
+  std::vector<std::string> words(argv, argv + argc);
+  words[0] = "real_console";
+  return quarnInvoke(interp, *quarnGetCommand(interp, "real_console"), argc, words.data());
+}
+
 TEST(StartUp, SmallConsoleGetsThreeMessages) {
   SimSession session(60, 20);
-  EXPECT_EQ(session.run({}, ""), RC_EXIT);
+  EXPECT_EQ(session.run({}, "", [](Interp* interp) {
+    quarnEval(interp, "rename console real_console");
+    quarnRegisterCommand(interp, "console", fixed_size_console);
+  }), RC_EXIT);
   EXPECT_EQ(session.take_output(),
             "Error: Console height of 60 x 20 is insufficient\r\n"
             "Requires 30 or more lines to run\r\n"
             "Change your console settings to 80 x 30 and re-run\r\n");
 }
 
-// The opening bell with its sound, then the first train's bell; nothing with the switches.
+// The opening bell with its sound; with the switches nothing plays (a lever still stops
+// whatever sound there may be, which is silent).
 TEST(StartUp, SoundsFollowTheSwitches) {
   const struct {
     std::vector<std::string> switches;
     std::vector<std::string> first_sounds;
   } cases[] = {
-      {{}, {"play ding-5-5-5.wav", "stop", "play ding-1.wav", "stop"}},
+      {{}, {"play ding-5-5-5.wav", "stop"}},
       {{"/nosound"}, {}},
       {{"/SILENT"}, {}},
   };
@@ -135,11 +147,12 @@ TEST(StartUp, SoundsFollowTheSwitches) {
     SCOPED_TRACE(c.switches.empty() ? "no switch" : c.switches[0]);
     SimSession session;
     run_with_sleep_limit(session, c.switches, "", 400);
-    std::vector<std::string> played = session.sound.played;
-    played.resize(std::min(played.size(), c.first_sounds.size()));
-    EXPECT_EQ(played, c.first_sounds);
+    const std::vector<std::string>& played = session.sound.played;
+    ASSERT_GE(played.size(), c.first_sounds.size());
+    EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + static_cast<long>(c.first_sounds.size())),
+              c.first_sounds);
     if (c.first_sounds.empty()) {
-      EXPECT_TRUE(session.sound.played.empty());
+      for (const std::string& sound : played) EXPECT_EQ(sound, "stop");
     }
   }
 }

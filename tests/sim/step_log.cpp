@@ -24,6 +24,8 @@ ReturnCode logged_call(Interp* interp, int argc, std::string* argv, void* data) 
   ReturnCode code = quarnInvoke(interp, original, argc, words.data());
   --state.depth;
   if (argv[0] == "rnd") state.calls[index].text += " = " + interp->result;
+  // A procedure's `return` ends only the procedure, as when the evaluator calls it.
+  if (code == RC_RETURN && (original.flags & 1)) return RC_OK;
   return code;
 }
 
