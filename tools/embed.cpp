@@ -1,6 +1,8 @@
 // Build tool: turns script files into C++ string literals with CRLF line ends.
 // Usage: embed OUT.cpp PIECE...   Defines quarn_script_pieces[] and quarn_script_piece_count.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -37,20 +39,32 @@ static std::string literal(const std::string& text) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: embed OUT.cpp PIECE...\n");
+    return 2;
+  }
   std::ofstream out(argv[1], std::ios::binary);
+  if (!out) {
+    std::fprintf(stderr, "embed: cannot write %s: %s\n", argv[1], std::strerror(errno));
+    return 1;
+  }
   out << "// Generated from src/launcher/script: do not edit.\n#include <cstddef>\n";
   out << "extern const char* const quarn_script_pieces[];\nextern const std::size_t quarn_script_piece_count;\n";
   out << "const char* const quarn_script_pieces[] = {\n";
   for (int i = 2; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);
     if (!in) {
-      std::fprintf(stderr, "embed: cannot read %s\n", argv[i]);
+      std::fprintf(stderr, "embed: cannot read %s: %s\n", argv[i], std::strerror(errno));
       return 1;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     out << literal(text) << ",\n";
   }
   out << "nullptr};\nconst std::size_t quarn_script_piece_count = " << (argc - 2) << ";\n";
-  return out ? 0 : 1;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "embed: writing %s failed\n", argv[1]);
+    return 1;
+  }
+  return 0;
 }

@@ -1,19 +1,31 @@
-// The sound service: a replaceable sink (the device's, or a test recorder).
+// The sound service: a replaceable sink (the ALSA device's, or a test recorder).
+#include <memory>
+
+#include "console/alsa_sound.h"
 #include "console/platform.h"
 
 namespace {
-struct NullSound : SoundSink {
-  bool play(const std::string&, bool) override { return false; }
-  void stop() override {}
-};
-NullSound null_sound;
-SoundSink* sink = nullptr;
+SoundSink* chosen = nullptr;  // not owned: set by tests
 }  // namespace
 
-bool RecordingSoundSink::play(const std::string& path, bool loop) {
-  played.push_back((loop ? "loop " : "play ") + path);
+bool RecordingSoundSink::play(const WavSound& sound, bool loop, const std::string& name) {
+  played.push_back((loop ? "loop " : "play ") + name);
+  formats.push_back(sound.format);
   return true;
 }
+
+bool RecordingSoundSink::tone(int frequency, int ms) {
+  played.push_back("tone " + std::to_string(frequency) + " " + std::to_string(ms));
+  return true;
+}
+
 void RecordingSoundSink::stop() { played.push_back("stop"); }
-SoundSink& PlatformSound() { return sink ? *sink : null_sound; }
-void PlatformSetSoundSink(SoundSink* s) { sink = s; }
+
+SoundSink& PlatformSound() {
+  if (chosen) return *chosen;
+  // Made on first use and destroyed at exit, which stops the sound and joins its threads.
+  static AlsaSoundSink device;
+  return device;
+}
+
+void PlatformSetSoundSink(SoundSink* sink) { chosen = sink; }

@@ -29,6 +29,7 @@ const CommandSpec kCommands[] = {
     {"goto_block", quarnCommandGotoBlock},
     {"sleep", quarnCommandSleep},
     {".", quarnCommandDot},
+    {"help", quarnCommandHelp},
 };
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #include "interp/commands.h"
 
+// help
+QUARN_HANDLER(quarnCommandHelp);
 // procedures
 QUARN_HANDLER(quarnCommandProc);
 QUARN_HANDLER(quarnCommandSub);

@@ -1,6 +1,7 @@
 // Registration table of this folder's commands.
 #include "data/array_commands.h"
 #include "data/list_commands.h"
+#include "data/string_commands.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
@@ -35,6 +36,56 @@ const CommandSpec kCommands[] = {
     {"lset", quarnCommandLSet},
     {"lsort", quarnCommandLSort},
     {"split", quarnCommandSplit},
+    // strings
+    {"string", quarnCommandString},
+    {"left", quarnCommandLeft},
+    {"right", quarnCommandRight},
+    {"mids", quarnCommandMids},
+    {"mid", quarnCommandMid},
+    {"setl", quarnCommandSetL},
+    {"setr", quarnCommandSetR},
+    {"append", quarnCommandAppend},
+    {"chr", quarnCommandChr},
+    {"asc", quarnCommandAsc},
+    {"wrap", quarnCommandWrap},
+    {"trim", quarnCommandTrim},
+    {"trimprefix", quarnCommandTrimPrefix},
+    {"trimsuffix", quarnCommandTrimSuffix},
+    {"tolower", quarnCommandToLower},
+    {"toupper", quarnCommandToUpper},
+    {"len", quarnCommandLen},
+    {"match", quarnCommandMatch},
+    {"map", quarnCommandMap},
+    {"makestr", quarnCommandMakeStr},
+    {"instr", quarnCommandInStr},
+    {"strchr", quarnCommandStrChr},
+    {"strstr", quarnCommandStrStr},
+    {"rinstr", quarnCommandRInStr},
+    {"strstrr", quarnCommandRInStr},
+    {"strto", quarnCommandStrTo},
+    {"strtor", quarnCommandStrToR},
+    {"stripto", quarnCommandStripTo},
+    {"striptor", quarnCommandStripToR},
+    {"charcount", quarnCommandCharCount},
+    {"chomp", quarnCommandChomp},
+    {"chartok", quarnCommandCharTok},
+    {"strtok", quarnCommandStrTok},
+    {"strsplit", quarnCommandStrSplit},
+    // encodings and radix conversions
+    {"base64", quarnCommandBase64},
+    {"inttohex", quarnCommandIntToHex},
+    {"inttobin", quarnCommandIntToBin},
+    {"inttooct", quarnCommandIntToOct},
+    {"bintoint", quarnCommandBinToInt},
+    {"octtoint", quarnCommandOctToInt},
+    {"convbase", quarnCommandConvBase},
+    {"baseconv", quarnCommandBaseConv},
+    {"tohex", quarnCommandToHex},
+    {"fromhex", quarnCommandFromHex},
+    // membership and character index
+    {"in", quarnCommandIn},
+    {"ni", quarnCommandIn},
+    {"index", quarnCommandIndex},
     {nullptr, nullptr},
 };
 }  // namespace

@@ -1,6 +1,8 @@
 // Registration table of this folder's commands.
 #include "expr/commands.h"
 
+#include "control/condition.h"
+#include "expr/expression.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
@@ -97,7 +99,18 @@ const CommandSpec kCommands[] = {
     {"fraction", quarnCommandFraction},
     {"integral", quarnCommandIntegral},
     {"precision", quarnCommandPrecision},
+    // expressions
+    {"expr", quarnCommandExpr},
+    {"calc", quarnCommandCalc},
+    {"explain", quarnCommandExplain},
+    {"funct", quarnCommandFunct},
+    {"arity", quarnCommandArity},
+    {"let", quarnCommandLet},
+    {"content", quarnCommandContent},
 };
 }  // namespace
 
-void quarnRegisterExprCommands(Interp* interp) { quarnRegisterTable(interp, kCommands); }
+void quarnRegisterExprCommands(Interp* interp) {
+  quarnRegisterTable(interp, kCommands);
+  quarn_expression_evaluator = expr_evaluate;  // conditions in expression mode and `?`
+}

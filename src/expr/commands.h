@@ -44,3 +44,12 @@ QUARN_HANDLER(quarnCommandFPart);
 QUARN_HANDLER(quarnCommandFraction);
 QUARN_HANDLER(quarnCommandIntegral);
 QUARN_HANDLER(quarnCommandPrecision);
+
+// the expression evaluator and its functions as commands
+QUARN_HANDLER(quarnCommandExpr);
+QUARN_HANDLER(quarnCommandCalc);
+QUARN_HANDLER(quarnCommandExplain);
+QUARN_HANDLER(quarnCommandFunct);
+QUARN_HANDLER(quarnCommandArity);
+QUARN_HANDLER(quarnCommandLet);
+QUARN_HANDLER(quarnCommandContent);

@@ -11,6 +11,7 @@
 #include "interp/tokenizer.h"
 
 int32_t quarn_expand_line = 0;
+int64_t quarn_top_command_offset = 0;
 CommandHandler quarn_external_runner = nullptr;
 
 namespace {
@@ -125,6 +126,7 @@ ReturnCode Evaluation::run() {
 // Adds the token as a new word or appends it to the last one (interpolation).
 bool Evaluation::add_part(int type, int previous) {
   const bool new_word = previous == PT_SEP || previous == PT_EOL || words_.argc() == 0;
+  if (words_.argc() == 0 && eval_depth == 1) quarn_top_command_offset = p_.start - p_.text;
   if (new_word && type == PT_ESC) expand_ = false;
   if (new_word && expand_) return add_expanded(type);
   return substitute(type, new_word ? words_.add() : words_.last());
@@ -265,6 +267,7 @@ bool Evaluation::go_on(Ran ran) {
 }
 
 ReturnCode Evaluation::parse_error() {
+  if (eval_depth == 1) quarn_top_command_offset = p_.start - p_.text;
   const char* end = p_.cur + p_.remaining;
   const char* from = p_.start - std::min<std::ptrdiff_t>(30, p_.start - p_.text);
   std::string excerpt(from, static_cast<size_t>(std::min<std::ptrdiff_t>(30, end - from)));

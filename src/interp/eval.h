@@ -17,6 +17,10 @@ struct Parser;
 // interpreter thread's 256 MiB stack.
 constexpr int kMaxEvalDepth = 20000;
 
+// Byte offset, within the text of the outermost quarnEval, of the command it is running;
+// left at the command that ended that evaluation (the script runner names its line).
+extern int64_t quarn_top_command_offset;
+
 // Line where the preprocessor last met a "{*}" operator, 0 when none.
 extern int32_t quarn_expand_line;
 // Runner for unknown commands while autoexec is on (the handler behind `exec`); null until

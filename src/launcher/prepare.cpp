@@ -15,6 +15,10 @@ std::vector<std::string> build_argument_vector(const char* interp_name, const ch
 bool prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
                     const char* source_name) {
   quarnSetStartupVars(interp, vector);
+  return prepare_text(interp, script, source_name);
+}
+
+bool prepare_text(Interp* interp, std::string& script, const char* source_name) {
   if (quarnPreprocess(interp, script, source_name, true, true) <= 0) return false;
   script = normalise_number_literals(script);
   return true;

@@ -16,3 +16,6 @@ std::vector<std::string> build_argument_vector(const char* interp_name, const ch
 // and rewrites its number literals. False when the preprocessor refused the script.
 bool prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
                     const char* source_name);
+
+// The text passes alone (preprocessor, number literals), for each entry of the shell.
+bool prepare_text(Interp* interp, std::string& script, const char* source_name);

@@ -1,19 +1,64 @@
-// The script interpreter program: quarn FILE ?arg ...?, or a script on standard input.
-// The script is prepared like the embedded one, with its path in place of the program's.
+// The script interpreter program: `quarn FILE ?arg ...?`, `quarn -` (standard input),
+// `quarn -e SCRIPT`, `--help`, `--version`, and the interactive shell when standard input
+// is a terminal and no script is named. Scripts are prepared like the embedded one.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/random.h"
 #include "control/exit.h"
+#include "interp/eval.h"
 #include "interp/interp.h"
+#include "interp/startup.h"
+#include "launcher/interactive.h"
 #include "launcher/launcher.h"
 #include "launcher/prepare.h"
+#include "launcher/script_error.h"
 
 namespace {
 constexpr const char* kStandardInput = "-";
+constexpr const char* kVersion = "quarn 1.26\n";
+constexpr const char* kUsage =
+    "usage: quarn [FILE [ARG ...]]\n"
+    "       quarn - [ARG ...]\n"
+    "       quarn -e SCRIPT [ARG ...]\n"
+    "       quarn --help | --version\n"
+    "\n"
+    "Runs a Quarn script: from FILE, from standard input (\"-\"), or the text given with -e.\n"
+    "With no FILE and a terminal on standard input, starts an interactive shell\n"
+    "(history in ~/.quarn_history; `exit` or Ctrl-D leaves it).\n"
+    "\n"
+    "Exit status: 0 after a normal end, the value given to `exit`, 1 when the script ends\n"
+    "with an error or cannot be prepared, 2 when it cannot be read or the options are wrong.\n";
+
+// What the command line asks for.
+struct Request {
+  enum Kind { File, Inline, Shell, Help, Version, Misuse } kind = File;
+  const char* source = kStandardInput;  // path, "-", or the -e text
+  int first_arg = 2;                    // index of the script's first argument in argv
+};
+
+Request read_request(int argc, char** argv) {
+  if (argc < 2) return {isatty(0) ? Request::Shell : Request::File, kStandardInput, argc};
+  std::string_view first = argv[1];
+  if (first == "--help" || first == "-h") return {Request::Help};
+  if (first == "--version") return {Request::Version};
+  if (first == "-e") {
+    if (argc < 3) return {Request::Misuse, argv[1]};
+    return {Request::Inline, argv[2], 3};
+  }
+  if (first.size() > 1 && first[0] == '-' && first != "--") return {Request::Misuse, argv[1]};
+  if (first == "--") {
+    if (argc < 3) return {Request::Misuse, argv[1]};
+    return {Request::File, argv[2], 3};
+  }
+  return {Request::File, argv[1], 2};
+}
 
 // Reads a whole file ("-" is standard input); returns 0 or the error number.
 int read_script(const char* path, std::string& text) {
@@ -25,6 +70,28 @@ int read_script(const char* path, std::string& text) {
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
   return std::ferror(file) ? (errno ? errno : EIO) : 0;
+}
+
+std::unique_ptr<Interp> start_interpreter() {
+  ConsoleOpen();
+  quarnSeedRandom();
+  quarn_exit_code.reset();
+  auto interp = quarnCreateInterp();
+  quarnRegisterBuiltins(interp.get(), false);
+  return interp;
+}
+
+// Evaluates a prepared script; an uncaught error is named on standard error with its line.
+int run_script(Interp* interp, const std::string& script, const char* name) {
+  quarn_top_command_offset = 0;
+  ReturnCode code = quarnEval(interp, script);
+  int exit_code = QuarnExitCode(code);
+  if (code == RC_ERROR || code == RC_STOP) {
+    ConsoleFlush();
+    std::fprintf(stderr, "quarn: %s:%d: %s\n", name, line_of_offset(script, quarn_top_command_offset),
+                 describe_script_error(interp, code).c_str());
+  }
+  return exit_code;
 }
 }  // namespace
 
@@ -41,18 +108,40 @@ int QuarnExitCode(int code) {
 }
 
 int QuarnMain(int argc, char** argv) {
-  const char* path = argc > 1 ? argv[1] : kStandardInput;
+  Request request = read_request(argc, argv);
+  switch (request.kind) {
+    case Request::Help:
+      std::fputs(kUsage, stdout);
+      return 0;
+    case Request::Version:
+      std::fputs(kVersion, stdout);
+      return 0;
+    case Request::Misuse:
+      if (std::strcmp(request.source, "-e") == 0 || std::strcmp(request.source, "--") == 0)
+        std::fprintf(stderr, "quarn: %s needs a value\n%s", request.source, kUsage);
+      else
+        std::fprintf(stderr, "quarn: unknown option '%s'\n%s", request.source, kUsage);
+      return 2;
+    case Request::Shell: {
+      auto interp = start_interpreter();
+      quarnSetStartupVars(interp.get(), build_argument_vector("quarn", "", argc, argv, argc));
+      return RunInteractiveShell(interp.get());
+    }
+    case Request::File:
+    case Request::Inline:
+      break;
+  }
   std::string script;
-  if (int error = read_script(path, script)) {
-    std::fprintf(stderr, "quarn: cannot read '%s': %s\n", path, std::strerror(error));
+  const char* name = request.source;
+  if (request.kind == Request::Inline) {
+    script = request.source;
+    name = "-e";
+  } else if (int error = read_script(request.source, script)) {
+    std::fprintf(stderr, "quarn: cannot read '%s': %s\n", request.source, std::strerror(error));
     return 2;
   }
-  ConsoleOpen();
-  quarnSeedRandom();
-  quarn_exit_code.reset();
-  auto interp = quarnCreateInterp();
-  quarnRegisterBuiltins(interp.get(), false);
-  auto vector = build_argument_vector("quarn", path, argc, argv, 2);
-  if (!prepare_script(interp.get(), script, vector, path)) return 1;
-  return QuarnExitCode(quarnEval(interp.get(), script));
+  auto interp = start_interpreter();
+  auto vector = build_argument_vector("quarn", name, argc, argv, request.first_arg);
+  if (!prepare_script(interp.get(), script, vector, name)) return 1;
+  return run_script(interp.get(), script, name);
 }

@@ -5,7 +5,14 @@
 
 struct Interp;
 
-// Rewrites `text` in place. `source_name` names the script in diagnostics ("" for the
-// embedded one). Returns a positive value on success; zero or less after it has
-// printed its own diagnostic.
-int quarnPreprocess(Interp* interp, std::string& text, const char* source_name, bool flag1, bool flag2);
+// Rewrites `text` in place. `source_name` names the script in diagnostics and #__FILE__
+// ("" for the embedded one); `evaluate_directives` runs #if and #exec. Returns the length of
+// the processed text; zero or less after it has printed its own diagnostic (the text is then
+// left as it was).
+int quarnPreprocess(Interp* interp, std::string& text, const char* source_name, bool evaluate_directives,
+                    bool unused);
+
+// Set while the macro "ndebug" is defined (any case): assertions are off.
+extern bool quarn_no_assertions;
+// The rewriting of bracketed and braced `expr` and `calc` groups: on at start-up.
+extern bool quarn_expression_rewriting;

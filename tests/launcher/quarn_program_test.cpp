@@ -44,6 +44,50 @@ TEST(QuarnProgramTest, FailingScriptEndsWithOne) {
   ProgramRun run = RunProgram("QUARN_BIN", {}, "puts before\nputs x y\nputs after\n");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, "before\r\nputs: Invalid stream handle '0' \r\n");
+  EXPECT_EQ(run.err, "quarn: -:2: puts: Invalid stream handle '0'\n");
+}
+
+// Options of the runner and the one line it writes to standard error for an uncaught error.
+TEST(QuarnProgramTest, RunnerOptionsAndErrorLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* input;
+    int exit_code;
+    const char* out;  // exact, or nullptr to check only that it holds `out_part`
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"-e", "puts hi"}, "", 0, "hi\r\n", ""},
+      {{"-e", "puts $argc:$argv0:$argv(1)", "x", "y"}, "", 0, "3:-e:x\r\n", ""},
+      {{"-e", "error boom"}, "", 1, "", "quarn: -e:1: boom\n"},
+      {{"-e", "set a 1\n\n  proc p {} {error deep}\np"}, "", 1, "", "quarn: -e:4: deep\n"},
+      {{"-e", "array unset nosuch"}, "", 1, nullptr, "quarn: -e:1: error\n"},
+      {{"-e", "stop"}, "", 1, "", "quarn: -e:1: stop\n"},
+      {{"-e", "exit 3"}, "", 3, "", ""},
+      {{"-"}, "error {from stdin}", 1, "", "quarn: -:1: from stdin\n"},
+      {{"-e"}, "", 2, "", nullptr},
+      {{"-x"}, "", 2, "", nullptr},
+      {{"--version"}, "", 0, "quarn 1.26\n", ""},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = RunProgram("QUARN_BIN", c.args, c.input);
+    std::string label;
+    for (const std::string& arg : c.args) label.append(arg).append(" ");
+    EXPECT_EQ(run.exit_code, c.exit_code) << label;
+    if (c.out) {
+      EXPECT_EQ(run.out, c.out) << label;
+    }
+    if (c.err) {
+      EXPECT_EQ(run.err, c.err) << label;
+    } else {
+      EXPECT_NE(run.err.find("usage: quarn"), std::string::npos) << label;
+    }
+  }
+  for (const char* help : {"--help", "-h"}) {
+    ProgramRun run = RunProgram("QUARN_BIN", {help});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out.rfind("usage: quarn", 0), 0u) << run.out;
+  }
 }
 
 TEST(QuarnProgramTest, ExitCodeFollowsTheScriptsEnd) {

@@ -1,0 +1,23 @@
+// One-line usages of the built-in commands, shown by `help NAME`. Each folder keeps one
+// table beside its registration table; `help` looks names up across all of them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct CommandUsage {
+  const char* name;
+  const char* usage;  // the command's words: "set name ?value?"
+};
+
+std::span<const CommandUsage> quarnInterpUsage();
+std::span<const CommandUsage> quarnControlUsage();
+std::span<const CommandUsage> quarnPreprocessUsage();
+std::span<const CommandUsage> quarnExprUsage();
+std::span<const CommandUsage> quarnDataUsage();
+std::span<const CommandUsage> quarnSupportUsage();
+std::span<const CommandUsage> quarnConsoleUsage();
+std::span<const CommandUsage> quarnFilesUsage();
+
+// The usage line of a built-in command, or null when none is written.
+const char* quarnCommandUsage(std::string_view name);

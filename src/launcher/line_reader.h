@@ -1,0 +1,23 @@
+// Reads the lines of the interactive shell: with editing and history through libedit when
+// the build has it, else plain lines from standard input.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class LineReader {
+ public:
+  // `history_file` is loaded now and written back as lines are added ("" keeps none).
+  explicit LineReader(std::string history_file);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Shows the prompt and reads one line without its end; nullopt at end of input (Ctrl-D).
+  std::optional<std::string> read(const std::string& prompt);
+  // Remembers an entry (a whole command, possibly of several lines) for recall.
+  void remember(const std::string& entry);
+
+ private:
+  std::string history_file_;
+};

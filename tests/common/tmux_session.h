@@ -1,0 +1,31 @@
+// A program running in a real pseudo-terminal under a tmux server of its own: keys are
+// sent to it and its screen is read back. The server is killed when the object goes.
+#pragma once
+
+#include <string>
+
+class TmuxSession {
+ public:
+  // Runs `command` (a shell command line) in a columns x rows window; after it ends the
+  // pane shows "EXIT=<code>" and stays open.
+  TmuxSession(int columns, int rows, const std::string& command);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  static bool available();  // tmux is installed
+  std::string screen() const;           // plain text of the pane
+  std::string coloured_screen() const;  // with the colour sequences (capture-pane -e)
+  void keys(const std::string& keys) const;     // tmux send-keys words, e.g. "'ls' Enter"
+  void literal(const std::string& text) const;  // the text typed as it is
+  // Polls until the screen holds the text; false after the deadline.
+  bool wait_for(const std::string& text, int seconds = 5) const;
+
+ private:
+  std::string tmux() const;
+  std::string name_;
+  std::string script_;
+};
+
+// Runs a shell command and returns what it wrote on standard output.
+std::string RunShell(const std::string& command);

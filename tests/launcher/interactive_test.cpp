@@ -1,0 +1,83 @@
+// The interactive shell of `quarn`: completeness of entries and prompt expansion in
+// memory, then a real session in a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "common/tmux_session.h"
+#include "launcher/interactive.h"
+
+TEST(InteractiveTest, EntryIsCompleteWhenEverythingOpenedIsClosed) {
+  struct Case {
+    const char* text;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"puts hi", true},
+      {"proc p {} {", false},
+      {"proc p {} {\n  return 1\n}", true},
+      {"puts [list a", false},
+      {"puts \"a [b", false},
+      {"puts \"open", false},
+      {"puts {a \" b}", true},     // a quote inside braces does not open anything
+      {"puts {a [ b}", true},      // nor does a bracket
+      {"puts \\{", true},          // an escaped brace
+      {"set x 1 \\", false},       // a continued line
+      {"puts \"a {\"", true},      // a brace inside quotes is plain text
+  };
+  for (const Case& c : cases) EXPECT_EQ(command_is_complete(c.text), c.complete) << c.text;
+}
+
+TEST(InteractiveTest, PromptTemplateCodes) {
+  EXPECT_EQ(expand_prompt("$k$g"), "quarn> ");
+  EXPECT_EQ(expand_prompt("a$sb$$c$_d$x"), "a b$c\nd$x");
+  EXPECT_EQ(expand_prompt("end$"), "end$");
+  setenv("USER", "someone", 1);
+  EXPECT_EQ(expand_prompt("$u@"), "someone@");
+}
+
+TEST(InteractiveTest, SessionInAPseudoTerminal) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the pseudo-terminal session is not run";
+  const char* quarn = std::getenv("QUARN_BIN");
+  ASSERT_NE(quarn, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
+  char home[] = "/tmp/quarn_home_XXXXXX";
+  ASSERT_NE(mkdtemp(home), nullptr);
+  TmuxSession session(80, 24, std::string("HOME=") + home + " USER=tester '" + quarn + "'");
+  ASSERT_TRUE(session.wait_for("quarn>")) << session.screen();
+
+  // a procedure entered over three lines
+  session.literal("proc twice {x} {");
+  session.keys("Enter");
+  ASSERT_TRUE(session.wait_for("...")) << session.screen();
+  session.literal("  return [* $x 2]");
+  session.keys("Enter");
+  session.literal("}");
+  session.keys("Enter");
+  session.literal("twice 21");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("\n42\n")) << session.screen();
+
+  // an error is shown and the session goes on
+  session.literal("error oops");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("\noops\n")) << session.screen();
+  session.literal("puts still-here");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("\nstill-here\n")) << session.screen();
+
+  // the up arrow recalls an earlier entry
+  session.keys("Up Up");
+  EXPECT_TRUE(session.wait_for("quarn> error oops")) << session.screen();
+  session.keys("C-u");
+  session.literal("twice 5");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("\n10\n")) << session.screen();
+
+  // one Ctrl-D ends it, with the terminal back in its normal mode
+  session.keys("C-d");
+  EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
+  std::string history = RunShell(std::string("cat ") + home + "/.quarn_history");
+  EXPECT_NE(history.find("twice"), std::string::npos) << history;  // libedit writes blanks as \040
+  RunShell(std::string("rm -rf ") + home);
+}
