@@ -86,6 +86,17 @@ TEST(MainLoop, MovementOddsAndBranchTraffic) {
   EXPECT_LT(chi_square({{gap[4], 1.0 / 3}, {gap[5], 4.0 / 9}, {gap[6], 2.0 / 9}}, branch), 13.82);
 }
 
+// Records each movement's words; the 2000th call ends the loop.
+struct CallRecord {
+  std::vector<std::vector<std::string>> calls;
+};
+
+ReturnCode recorded_movement(Interp* interp, int argc, std::string* argv, void* data) {
+  auto& record = *static_cast<CallRecord*>(data);
+  record.calls.emplace_back(argv, argv + argc);
+  return record.calls.size() >= 2000 ? RC_BREAK : RC_OK;
+}
+
 // Each movement is given codes from its own lists, in the order its arguments are written.
 TEST(MainLoop, CodesComeFromTheRightLists) {
   const std::map<std::string, std::vector<std::string>> sources = {
@@ -101,29 +112,21 @@ TEST(MainLoop, CodesComeFromTheRightLists) {
   SimSession session(80, 30, 7);
   session.start_at_rest();
   session.replace_command("snooze_between", no_wait);
-  // Each movement writes its name and codes on a line; the 2000th call ends the loop.
-  session.eval("set calls 0; set shunts 0F00");
-  for (const auto& [movement, lists] : sources)
-    session.eval("proc " + movement + " args {global calls; puts \"" + movement +
-                 " $args\"; if {> [incr calls] 1999} {error enough}}");
-  session.take_output();
+  auto record = std::make_shared<CallRecord>();
+  for (const auto& [movement, lists] : sources) session.replace_command(movement, recorded_movement, record);
   session.eval("main_loop");
-  std::map<std::string, std::vector<std::string>> list_words;
-  for (const char* name : {"colmere_arr", "colmere_dep", "quillby_in", "shunts"}) {
+  std::map<std::string, std::vector<std::string>> list_words = {{"shunts", {"0F00"}}};
+  for (const char* name : {"colmere_arr", "colmere_dep", "quillby_in"}) {
     session.eval(std::string("set ") + name);
     list_words[name] = words(session.result());
   }
-  std::istringstream lines(session.take_output());
-  int checked = 0;
-  for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string> w = words(line);
-    const auto& lists = sources.at(w.at(0));
-    ASSERT_EQ(w.size(), lists.size() + 1) << line;
+  ASSERT_EQ(record->calls.size(), 2000u);
+  for (const auto& call : record->calls) {
+    const auto& lists = sources.at(call.at(0));
+    ASSERT_EQ(call.size(), lists.size() + 1) << call[0];
     for (size_t i = 0; i < lists.size(); ++i) {
       const auto& allowed = list_words[lists[i]];
-      EXPECT_NE(std::find(allowed.begin(), allowed.end(), w[i + 1]), allowed.end()) << line;
+      EXPECT_NE(std::find(allowed.begin(), allowed.end(), call[i + 1]), allowed.end()) << call[0] << " " << call[i + 1];
     }
-    ++checked;
   }
-  EXPECT_EQ(checked, 2000);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +46,15 @@ std::string global(SimSession& session, const std::string& name) {
   return session.result();
 }
 
+// A short, valid WAV file: 8 kHz, 8-bit mono, a few samples of silence.
+std::string tiny_wav() {
+  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  const std::string samples(80, '\x80');
+  return "RIFF" + u32(36 + static_cast<uint32_t>(samples.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+         u32(8000) + u32(8000) + u16(1) + u16(8) + "data" + u32(static_cast<uint32_t>(samples.size())) + samples;
+}
+
 // A directory with the sound files in it, current while the object lives.
 class SoundDirectory {
  public:
@@ -52,9 +62,9 @@ class SoundDirectory {
     std::filesystem::create_directories(path_);
     for (const char* code : {"1", "2", "2-1", "5-5-5", "2-3", "4", "3-1", "1-3-1", "3-2-5", "2-2-1", "5", "4-1",
                              "3-2", "1-4"})
-      std::ofstream(path_ / (std::string("ding-") + code + ".wav")) << "RIFF";
-    std::ofstream(path_ / "lever-normal.wav") << "RIFF";
-    std::ofstream(path_ / "lever-reverse.wav") << "RIFF";
+      std::ofstream(path_ / (std::string("ding-") + code + ".wav"), std::ios::binary) << tiny_wav();
+    std::ofstream(path_ / "lever-normal.wav", std::ios::binary) << tiny_wav();
+    std::ofstream(path_ / "lever-reverse.wav", std::ios::binary) << tiny_wav();
     saved_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
   }
