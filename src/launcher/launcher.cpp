@@ -11,6 +11,7 @@
 #include "launcher/command_line.h"
 #include "launcher/help_screen.h"
 #include "launcher/prepare.h"
+#include "launcher/time_scale.h"
 
 extern const char* const quarn_script_pieces[];
 extern const std::size_t quarn_script_piece_count;
@@ -37,6 +38,7 @@ int FennickRunScript(std::string script, const std::vector<std::string>& vector,
 int FennickMain(int argc, char** argv) {
   ConsoleOpen();
   quarnSeedRandom();
+  ApplyTimeScaleFromEnvironment();
   // Standard output is already binary on this platform: "\n" is one line feed.
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

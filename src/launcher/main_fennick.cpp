@@ -1,10 +1,7 @@
 // Entry point of the signal-box simulation.
-#include "console/console.h"
 #include "launcher/big_stack.h"
 #include "launcher/launcher.h"
 
-int main(int argc, char** argv) {
-  int code = RunWithLargeStack([&] { return FennickMain(argc, argv); });
-  ConsoleRestore();
-  return code;
-}
+// The console is restored at exit, after the last screen (the summary after ESC, the size
+// report) has been copied to the terminal's own screen, so it stays visible.
+int main(int argc, char** argv) { return RunWithLargeStack([&] { return FennickMain(argc, argv); }); }

@@ -1,0 +1,193 @@
+// The real program in a real terminal (tmux, 80 x 30, xterm-256color): the rest screen
+// read back cell by cell with its colours, ESC at the next long wait, and the size check.
+// Skipped, saying so, where tmux is not installed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "sim/rest_screen.h"
+
+namespace {
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+bool have_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+std::string fennick_path() {
+  const char* p = std::getenv("FENNICK_BIN");
+  return p ? p : "./fennick";
+}
+
+// One tmux server of its own running fennick under a shell that reports its exit code.
+class FennickTerminal {
+ public:
+  FennickTerminal(int columns, int rows, const std::string& args, const std::string& env = "") {
+    static int counter = 0;
+    name_ = "fennick-sim-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    script_ = "/tmp/" + name_ + ".sh";
+    std::ofstream(script_) << "export TERM=xterm-256color " << env << "\n'" << fennick_path() << "' " << args
+                           << "\necho \"EXIT=$?\"\nexec sleep 60\n";
+    run(tmux() + " new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " +
+        script_ + "'");
+  }
+  ~FennickTerminal() {
+    run(tmux() + " kill-server 2>/dev/null");
+    std::remove(script_.c_str());
+  }
+  std::string text() const { return run(tmux() + " capture-pane -p"); }
+  std::string coloured() const { return run(tmux() + " capture-pane -p -e -N"); }
+  void keys(const std::string& k) const { run(tmux() + " send-keys " + k); }
+  // Polls until the screen holds the text; false after the deadline.
+  bool wait_for(const std::string& wanted, std::chrono::milliseconds limit = 10s) const {
+    auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+      if (text().find(wanted) != std::string::npos) return true;
+      std::this_thread::sleep_for(5ms);
+    }
+    return false;
+  }
+
+ private:
+  std::string tmux() const { return "tmux -L " + name_; }
+  std::string name_, script_;
+};
+
+// Console colour numbers have red and blue swapped against ECMA-48 ones (both ways).
+constexpr int kFromAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr uint8_t kPalette[16][3] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+                                     {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+                                     {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                                     {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+
+int from_rgb(int r, int g, int b) {
+  for (int i = 0; i < 16; ++i)
+    if (kPalette[i][0] == r && kPalette[i][1] == g && kPalette[i][2] == b) return i;
+  return -1;
+}
+
+// Applies one SGR sequence's parameters to the colours.
+void apply_sgr(const std::vector<int>& p, int& fore, int& back) {
+  if (p.empty()) fore = 7, back = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    int n = p[i];
+    int* target = (n >= 40 && n <= 49) || (n >= 100 && n <= 107) ? &back : &fore;
+    if (n == 0) fore = 7, back = 0;
+    else if (n == 39) fore = 7;
+    else if (n == 49) back = 0;
+    else if ((n >= 30 && n <= 37) || (n >= 40 && n <= 47)) *target = kFromAnsi[n % 10];
+    else if ((n >= 90 && n <= 97) || (n >= 100 && n <= 107)) *target = 8 + kFromAnsi[n % 10];
+    else if ((n == 38 || n == 48) && i + 2 < p.size() && p[i + 1] == 5) {
+      int c = p[i + 2];
+      *target = c < 8 ? kFromAnsi[c] : c < 16 ? 8 + kFromAnsi[c - 8] : -1;
+      i += 2;
+    } else if ((n == 38 || n == 48) && i + 4 < p.size() && p[i + 1] == 2) {
+      *target = from_rgb(p[i + 2], p[i + 3], p[i + 4]);
+      i += 4;
+    }
+  }
+}
+
+// The cells of `capture-pane -e` output: glyphs mapped back to code page 437, colours
+// to console attributes (the terminal's defaults are grey on black).
+ScreenFrame parse_capture(const std::string& capture) {
+  ScreenFrame frame;
+  int fore = 7, back = 0, row = 1;
+  std::string line;
+  for (size_t start = 0; start < capture.size() && row <= ScreenFrame::kRows; ++row) {
+    size_t end = capture.find('\n', start);
+    if (end == std::string::npos) end = capture.size();
+    std::string text;
+    std::vector<uint16_t> attrs;
+    for (size_t i = start; i < end;) {
+      if (capture[i] == '\x1b' && i + 1 < end && capture[i + 1] == '[') {
+        size_t m = capture.find_first_of("ABCDEFGHJKSTfmhl", i + 2);
+        std::vector<int> params;
+        std::string body = capture.substr(i + 2, m - i - 2);
+        for (size_t s = 0; s <= body.size() && !body.empty();) {
+          size_t e = body.find(';', s);
+          if (e == std::string::npos) e = body.size();
+          params.push_back(std::atoi(body.substr(s, e - s).c_str()));
+          s = e + 1;
+        }
+        if (capture[m] == 'm') apply_sgr(params, fore, back);
+        i = m + 1;
+        continue;
+      }
+      unsigned char lead = static_cast<unsigned char>(capture[i]);
+      size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      text += capture.substr(i, length);
+      attrs.push_back(static_cast<uint16_t>((back << 4) | fore));
+      i += length;
+    }
+    std::vector<unsigned char> bytes = GlyphsToCp437(text);
+    for (size_t c = 0; c < bytes.size() && c < ScreenFrame::kColumns; ++c) {
+      frame.ch(static_cast<int>(c) + 1, row) = bytes[c];
+      frame.attr(static_cast<int>(c) + 1, row) = attrs[c];
+    }
+    start = end + 1;
+  }
+  return frame;
+}
+}  // namespace
+
+TEST(Terminal, RestScreenReadBackFromTmux) {
+  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed: the rest screen is not checked in a real terminal";
+  for (const char* graphics : {"", "/nographic"}) {
+    SCOPED_TRACE(std::string("switches: /wait ") + graphics);
+    // "/wait" holds the rest screen for 15 s before the first train.
+    FennickTerminal terminal(80, 30, std::string("/wait /noopen ") + graphics);
+    ASSERT_TRUE(terminal.wait_for("1166 YDS FROM SIGNAL 12")) << terminal.text();
+    std::string capture = terminal.coloured(), previous;
+    for (int i = 0; i < 20 && capture != previous; ++i) {  // until the painting has settled
+      std::this_thread::sleep_for(100ms);
+      previous = capture;
+      capture = terminal.coloured();
+    }
+    EXPECT_EQ(FrameDifferences(parse_capture(capture), RestScreen()), "");
+  }
+}
+
+// ESC is seen at the next 100 ms poll; the summary stays on the restored terminal.
+TEST(Terminal, EscEndsTheRunPromptly) {
+  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed: ESC is not checked in a real terminal";
+  FennickTerminal terminal(80, 30, "/noopen /wait");
+  ASSERT_TRUE(terminal.wait_for("1166 YDS FROM SIGNAL 12")) << terminal.text();
+  std::this_thread::sleep_for(500ms);
+  auto pressed = Clock::now();
+  terminal.keys("Escape");
+  ASSERT_TRUE(terminal.wait_for("* Simulation Cancelled *", 2s)) << terminal.text();
+  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed).count();
+  EXPECT_LT(took, 150) << "ESC took " << took << " ms";
+  ASSERT_TRUE(terminal.wait_for("EXIT=0", 2s)) << terminal.text();
+  std::string text = terminal.text();
+  EXPECT_NE(text.find("\n * Simulation Cancelled *\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("trains were signalled"), std::string::npos) << text;
+}
+
+TEST(Terminal, SmallTerminalIsRefused) {
+  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed: the size check is not run in a real terminal";
+  FennickTerminal terminal(60, 20, "");
+  ASSERT_TRUE(terminal.wait_for("EXIT=0")) << terminal.text();
+  EXPECT_NE(terminal.text().find("Error: Console height of 60 x 20 is insufficient\n"
+                                 "Requires 30 or more lines to run\n"
+                                 "Change your console settings to 80 x 30 and re-run\n"),
+            std::string::npos)
+      << terminal.text();
+}
