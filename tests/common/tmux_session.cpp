@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -45,15 +44,15 @@ bool TmuxSession::available() { return RunShell("command -v tmux").find("tmux") 
 
 std::string TmuxSession::tmux() const { return "env -u TMUX tmux -f /dev/null -L " + name_; }
 std::string TmuxSession::screen() const { return RunShell(tmux() + " capture-pane -p"); }
-std::string TmuxSession::coloured_screen() const { return RunShell(tmux() + " capture-pane -p -e"); }
+std::string TmuxSession::coloured_screen() const { return RunShell(tmux() + " capture-pane -p -e -N"); }
 void TmuxSession::keys(const std::string& keys) const { RunShell(tmux() + " send-keys " + keys); }
 void TmuxSession::literal(const std::string& text) const { RunShell(tmux() + " send-keys -l " + quoted(text)); }
 
-bool TmuxSession::wait_for(const std::string& text, int seconds) const {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+bool TmuxSession::wait_for(const std::string& text, std::chrono::milliseconds limit) const {
+  auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
     if (screen().find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }

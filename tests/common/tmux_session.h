@@ -2,6 +2,7 @@
 // sent to it and its screen is read back. The server is killed when the object goes.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 class TmuxSession {
@@ -15,11 +16,11 @@ class TmuxSession {
 
   static bool available();  // tmux is installed
   std::string screen() const;           // plain text of the pane
-  std::string coloured_screen() const;  // with the colour sequences (capture-pane -e)
+  std::string coloured_screen() const;  // with the colour sequences and trailing blanks (-e -N)
   void keys(const std::string& keys) const;     // tmux send-keys words, e.g. "'ls' Enter"
   void literal(const std::string& text) const;  // the text typed as it is
   // Polls until the screen holds the text; false after the deadline.
-  bool wait_for(const std::string& text, int seconds = 5) const;
+  bool wait_for(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
  private:
   std::string tmux() const;

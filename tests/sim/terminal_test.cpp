@@ -11,62 +11,25 @@
 #include <string>
 #include <thread>
 
+#include "common/tmux_session.h"
 #include "sim/rest_screen.h"
 
 namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
-bool have_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
-
 std::string fennick_path() {
   const char* p = std::getenv("FENNICK_BIN");
   return p ? p : "./fennick";
 }
 
-// One tmux server of its own running fennick under a shell that reports its exit code.
-class FennickTerminal {
+// fennick in a terminal of its own; the pane shows "EXIT=<code>" after it ends.
+class FennickTerminal : public TmuxSession {
  public:
-  FennickTerminal(int columns, int rows, const std::string& args, const std::string& env = "") {
-    static int counter = 0;
-    name_ = "fennick-sim-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-    script_ = "/tmp/" + name_ + ".sh";
-    std::ofstream(script_) << "export TERM=xterm-256color " << env << "\n'" << fennick_path() << "' " << args
-                           << "\necho \"EXIT=$?\"\nexec sleep 60\n";
-    run(tmux() + " new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " +
-        script_ + "'");
-  }
-  ~FennickTerminal() {
-    run(tmux() + " kill-server 2>/dev/null");
-    std::remove(script_.c_str());
-  }
-  std::string text() const { return run(tmux() + " capture-pane -p"); }
-  std::string coloured() const { return run(tmux() + " capture-pane -p -e -N"); }
-  void keys(const std::string& k) const { run(tmux() + " send-keys " + k); }
-  // Polls until the screen holds the text; false after the deadline.
-  bool wait_for(const std::string& wanted, std::chrono::milliseconds limit = 10s) const {
-    auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-      if (text().find(wanted) != std::string::npos) return true;
-      std::this_thread::sleep_for(5ms);
-    }
-    return false;
-  }
-
- private:
-  std::string tmux() const { return "tmux -L " + name_; }
-  std::string name_, script_;
+  FennickTerminal(int columns, int rows, const std::string& args, const std::string& env = "")
+      : TmuxSession(columns, rows, "export TERM=xterm-256color " + env + "\n'" + fennick_path() + "' " + args) {}
+  std::string text() const { return screen(); }
+  std::string coloured() const { return coloured_screen(); }
 };
 
 // Console colour numbers have red and blue swapped against ECMA-48 ones (both ways).
@@ -148,7 +111,7 @@ ScreenFrame parse_capture(const std::string& capture) {
 }  // namespace
 
 TEST(Terminal, RestScreenReadBackFromTmux) {
-  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed: the rest screen is not checked in a real terminal";
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the rest screen is not checked in a real terminal";
   for (const char* graphics : {"", "/nographic"}) {
     SCOPED_TRACE(std::string("switches: /wait ") + graphics);
     // "/wait" holds the rest screen for 15 s before the first train.
@@ -166,15 +129,19 @@ TEST(Terminal, RestScreenReadBackFromTmux) {
 
 // ESC is seen at the next 100 ms poll; the summary stays on the restored terminal.
 TEST(Terminal, EscEndsTheRunPromptly) {
-  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed: ESC is not checked in a real terminal";
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: ESC is not checked in a real terminal";
   FennickTerminal terminal(80, 30, "/noopen /wait");
   ASSERT_TRUE(terminal.wait_for("1166 YDS FROM SIGNAL 12")) << terminal.text();
   std::this_thread::sleep_for(500ms);
+  // what one tmux command costs now: sending the key and reading the screen each take one
+  auto probe = Clock::now();
+  terminal.text();
+  auto tmux_ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - probe).count();
   auto pressed = Clock::now();
   terminal.keys("Escape");
   ASSERT_TRUE(terminal.wait_for("* Simulation Cancelled *", 2s)) << terminal.text();
   auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed).count();
-  EXPECT_LT(took, 150) << "ESC took " << took << " ms";
+  EXPECT_LT(took, 150 + 3 * tmux_ms) << "ESC took " << took << " ms; one tmux command " << tmux_ms << " ms";
   ASSERT_TRUE(terminal.wait_for("EXIT=0", 2s)) << terminal.text();
   std::string text = terminal.text();
   EXPECT_NE(text.find("\n * Simulation Cancelled *\n"), std::string::npos) << text;
@@ -182,7 +149,7 @@ TEST(Terminal, EscEndsTheRunPromptly) {
 }
 
 TEST(Terminal, SmallTerminalIsRefused) {
-  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed: the size check is not run in a real terminal";
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the size check is not run in a real terminal";
   FennickTerminal terminal(60, 20, "");
   ASSERT_TRUE(terminal.wait_for("EXIT=0")) << terminal.text();
   EXPECT_NE(terminal.text().find("Error: Console height of 60 x 20 is insufficient\n"
