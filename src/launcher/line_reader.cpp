@@ -7,11 +7,11 @@
 
 #ifdef QUARN_HAVE_LIBEDIT
 #include <editline/readline.h>
-#endif
 
 namespace {
 constexpr int kHistoryLength = 1000;
 }
+#endif
 
 LineReader::LineReader(std::string history_file) : history_file_(std::move(history_file)) {
 #ifdef QUARN_HAVE_LIBEDIT
