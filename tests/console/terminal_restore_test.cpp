@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "common/tmux_session.h"
+
 namespace {
 using namespace std::chrono_literals;
 
@@ -21,17 +23,6 @@ constexpr int kSegvExit = 1;  // the sanitizer reports the fault (after the rest
 #else
 constexpr int kSegvExit = 128 + SIGSEGV;
 #endif
-
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
 
 std::string trimmed(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
@@ -55,18 +46,18 @@ class ProbeSession {
     name_ = "quarn-console-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     script_ = "/tmp/" + name_ + ".sh";
     std::ofstream(script_) << "trap : INT\n'" << probe_path() << "' " << args << "\necho \"EXIT=$?\"\nexec sleep 60\n";
-    run(tmux() + " new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " + script_ + "'");
+    RunShell(tmux() + " new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " + script_ + "'");
   }
   ~ProbeSession() {
-    run(tmux() + " kill-server 2>/dev/null");
+    RunShell(tmux() + " kill-server 2>/dev/null");
     std::remove(script_.c_str());
   }
-  std::string screen() const { return run(tmux() + " capture-pane -p"); }
-  std::string coloured_screen() const { return run(tmux() + " capture-pane -p -e"); }
-  std::string format(const std::string& f) const { return trimmed(run(tmux() + " display -p '" + f + "'")); }
-  void keys(const std::string& k) const { run(tmux() + " send-keys " + k); }
+  std::string screen() const { return RunShell(tmux() + " capture-pane -p"); }
+  std::string coloured_screen() const { return RunShell(tmux() + " capture-pane -p -e"); }
+  std::string format(const std::string& f) const { return trimmed(RunShell(tmux() + " display -p '" + f + "'")); }
+  void keys(const std::string& k) const { RunShell(tmux() + " send-keys " + k); }
   void resize(int columns, int rows) const {
-    run(tmux() + " resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+    RunShell(tmux() + " resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
   }
   // Polls until the screen holds the text; false after the deadline.
   bool wait_for(const std::string& text) const {
@@ -84,7 +75,7 @@ class ProbeSession {
   }
   // The terminal modes of the pane, e.g. "icanon echo" or "-icanon -echo".
   std::string tty_modes() const {
-    return trimmed(run("stty -a -F " + format("#{pane_tty}") +
+    return trimmed(RunShell("stty -a -F " + format("#{pane_tty}") +
                        " | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo)' | tr '\\n' ' '"));
   }
 
