@@ -12,7 +12,7 @@
 #include "support/limits.h"
 
 namespace {
-constexpr int kMaxField = 1000000;  // widths and precisions are capped to keep texts sane
+constexpr int kMaxFormatField = 1000000;  // widths and precisions are capped to keep texts sane
 
 struct Spec {
   bool left = false;
@@ -41,13 +41,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 int read_field(std::string_view format, size_t& i, ValueCursor& values) {
   if (i < format.size() && format[i] == '*') {
     ++i;
-    return values.empty() ? 0 : std::min(dec_to_int32(values.take()), kMaxField);
+    return values.empty() ? 0 : std::min(dec_to_int32(values.take()), kMaxFormatField);
   }
   if (i >= format.size() || !is_digit(format[i])) return -1;
   int64_t n = 0;
   while (i < format.size() && is_digit(format[i])) {
     n = n * 10 + (format[i++] - '0');
-    if (n > kMaxField) n = kMaxField;
+    if (n > kMaxFormatField) n = kMaxFormatField;
   }
   return static_cast<int>(n);
 }
@@ -64,7 +64,7 @@ Spec parse_spec(std::string_view format, size_t& i, ValueCursor& values) {
   spec.width = read_field(format, i, values);
   if (from_value && spec.width < 0) {  // a negative width from a value means left-justified
     spec.left = true;
-    spec.width = spec.width == INT32_MIN ? kMaxField : std::min(-spec.width, kMaxField);
+    spec.width = spec.width == INT32_MIN ? kMaxFormatField : std::min(-spec.width, kMaxFormatField);
   }
   if (i < format.size() && format[i] == '.') {
     ++i;

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+// The prefix of cursor and editing keys.
+inline constexpr int kExtendedKeyPrefix = 224;
+
 struct KeyCodes {
   int code[2] = {0, 0};
   int count = 0;  // 1 for an ordinary key, 2 for a prefix and a scan code

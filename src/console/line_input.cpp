@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int64_t kDefaultField = 30;
-constexpr int64_t kMaxField = 1024;
+constexpr int64_t kMaxInputField = 1024;
 constexpr size_t kMaxText = 255;  // characters the editor keeps
 constexpr char kBell[] = "\a";
 constexpr char kRubOut[] = "\b \b";
@@ -53,7 +53,7 @@ bool read_options(int argc, const std::string* argv, InputOptions& o) {
     else if (ascii_iequals(w, "-var")) o.var = argv[++i];
     else if (ascii_iequals(w, "-password")) o.password = true;
     else if (ascii_iequals(w, "-crlf")) o.crlf = true;
-    else if (positional++ == 0) o.field = std::clamp<int64_t>(dec_to_int64(w), 1, kMaxField);
+    else if (positional++ == 0) o.field = std::clamp<int64_t>(dec_to_int64(w), 1, kMaxInputField);
     else if (positional == 2) o.text = w;
   }
   return true;

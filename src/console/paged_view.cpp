@@ -4,13 +4,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/key_decoder.h"
 
 namespace {
 constexpr std::string_view kMorePrompt = "-- More (PgUp, PgDn, Home, End, Esc quits) --";
 constexpr std::string_view kEndPrompt = "-- End - ESC to Close --";
 constexpr int kEndPromptAttribute = 0x70;
 constexpr int kEsc = 27;
-constexpr int kExtended = 224;
 enum Scan { kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81 };
 
 int page_size(int count) { return std::max(1, std::min(count, WindowHeight() - 2)); }
@@ -60,7 +60,7 @@ int page_prompt(int m, int count, int f) {
   ClearToEol(0);
   SafeWriteFile("\r");
   if (key == kEsc) return count + 1;
-  if (key != kExtended) return m + 1;
+  if (key != kExtendedKeyPrefix) return m + 1;
   switch (ReadKey()) {
     case kHome: clear_page(); return 0;
     case kUp:
@@ -80,7 +80,7 @@ int end_prompt(int count, int start) {
   ClearToEol(0);
   int key = ReadKey();
   if (key == kEsc) return -1;
-  if (key == kExtended) {
+  if (key == kExtendedKeyPrefix) {
     int f = page_size(count);
     switch (ReadKey()) {
       case kUp:

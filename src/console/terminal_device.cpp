@@ -18,8 +18,6 @@ constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?7l";  // alternate s
 constexpr std::string_view kPushTitle = "\x1b[22;0t";
 constexpr int kResizeWaitMs = 100;
 
-void append_int(std::string& out, int n) { out += std::to_string(n); }
-
 void sleep_ms(int ms) {
   struct timespec t{0, static_cast<long>(ms) * 1000000L};
   nanosleep(&t, nullptr);
@@ -129,9 +127,9 @@ class TerminalDevice : public ConsoleDevice {
   void request_size(int columns, int rows) override {
     if (has_size_ && columns == columns_ && rows == rows_) return;
     std::string out = "\x1b[8;";
-    append_int(out, rows);
+    out += std::to_string(rows);
     out += ';';
-    append_int(out, columns);
+    out += std::to_string(columns);
     out += 't';
     tty::write_all(out);
     for (int waited = 0; waited < kResizeWaitMs; waited += 10) {

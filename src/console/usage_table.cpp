@@ -2,7 +2,7 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kConsoleUsage[] = {
     {"box", "box x y width height ?fore? ?back? ?-solid? ?-single? ?-nofill?"},
     {"clreol", "clreol"},
     {"cls", "cls ?char? ?colour?"},
@@ -35,4 +35,4 @@ const CommandUsage kUsage[] = {
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnConsoleUsage() { return kUsage; }
+std::span<const CommandUsage> quarnConsoleUsage() { return kConsoleUsage; }

@@ -2,7 +2,7 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kControlUsage[] = {
     {"help", "help ?command?"},
     {"proc", "proc name args body"},
     {"sub", "sub name body"},
@@ -32,4 +32,4 @@ const CommandUsage kUsage[] = {
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnControlUsage() { return kUsage; }
+std::span<const CommandUsage> quarnControlUsage() { return kControlUsage; }

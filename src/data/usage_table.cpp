@@ -2,7 +2,7 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kDataUsage[] = {
     {"array", "array subcommand name ?arg ...?"},
     {"array_set", "array_set name list ?-const? ?-nocase? | array_set name key value ?key value ...?"},
     {"dim", "dim name size"},
@@ -80,4 +80,4 @@ const CommandUsage kUsage[] = {
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnDataUsage() { return kUsage; }
+std::span<const CommandUsage> quarnDataUsage() { return kDataUsage; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "expr/number_chars.h"
 #include "expr/expression.h"
 #include "expr/expr_internal.h"
 #include "interp/options.h"
@@ -24,8 +25,6 @@ struct Item {
   int arity = 0;     // 0 for an operand
 };
 
-bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool in_set(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 bool is_run_char(char c) { return is_alpha(c) || in_set(c, ".0123456789$:_"); }
 
 std::string_view trim(std::string_view s) {

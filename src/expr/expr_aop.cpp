@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "expr/number_chars.h"
 #include "expr/expression.h"
 #include "expr/expr_internal.h"
 
 namespace {
-constexpr int kImproperSigns = 1;
-constexpr int kTooDeep = 2;
+constexpr int kImproperSignsCode = 1;
+constexpr int kTooDeepCode = 2;
 
 enum class Kind { Operand, Operator, Blank, Open, Close };
 struct Token {
@@ -19,9 +20,6 @@ struct Token {
 };
 
 bool is_alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool is_operand_char(char c) { return is_alnum(c) || c == '$' || c == '.' || c == ':' || c == '_'; }
-bool in_set(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_sign(const std::string& s) { return s == "+" || s == "-"; }
 bool is_product(const std::string& s) { return s == "*" || s == "/" || s == "**"; }
@@ -254,8 +252,8 @@ std::string write_tokens(const std::vector<Token>& tokens) {
 
 int aop_at(std::string& text, int depth) {
   if (text.find_first_of("+-&|") == std::string::npos) return 0;
-  if (depth > kMaxExprNesting) return kTooDeep;
-  if (has_sign_run(text)) return kImproperSigns;
+  if (depth > kMaxExprNesting) return kTooDeepCode;
+  if (has_sign_run(text)) return kImproperSignsCode;
   std::vector<size_t> logical = logical_operators(text);
   if (!logical.empty()) return logical_split(text, logical, depth);
   Tokeniser tokeniser(text, depth);

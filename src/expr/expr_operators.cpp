@@ -1,6 +1,7 @@
 // Reading infix operators and telling their arity.
 #include <cstring>
 
+#include "expr/number_chars.h"
 #include "expr/expr_internal.h"
 #include "support/ascii.h"
 
@@ -9,7 +10,6 @@ constexpr const char* kOperatorStart = "~^+-/*%&|<>=!?,";
 constexpr const char* kPairSecond = "+-&|<>=*";
 constexpr const char* kWordOperators[] = {"eq", "ne", "gt", "ge", "lt", "le"};
 
-bool in_set(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
 // The symbol operator at text[0]: its text and the characters it uses.
 void read_symbol(std::string_view text, std::string& op, size_t& used) {

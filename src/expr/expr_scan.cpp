@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/number_chars.h"
 #include "expr/expr_internal.h"
 #include "expr/numbers.h"
 
@@ -21,10 +22,6 @@ struct Operand {
   bool literal;  // written in the expression: substituted when its command line runs
 };
 
-bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool is_operand_char(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '$' || c == '_' || c == ':';
-}
 
 // Appends the operand as one word of a command line: a computed value reads back as exactly
 // itself, an operand from the expression text keeps its substitutions.

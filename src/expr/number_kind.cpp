@@ -3,12 +3,6 @@
 #include "expr/numbers.h"
 
 namespace {
-size_t skip_blanks(std::string_view t) {
-  size_t i = 0;
-  while (i < t.size() && is_space_or_tab(t[i])) ++i;
-  return i;
-}
-
 bool is_sign(char c) { return c == '+' || c == '-'; }
 
 // What the text holds from i on: only digits and points (clean), and how many of each.

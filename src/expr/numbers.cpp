@@ -16,12 +16,6 @@ size_t skip_space(std::string_view t, size_t i = 0) {
   return i;
 }
 
-// Skips blanks and tabs only.
-size_t skip_blanks(std::string_view t, size_t i = 0) {
-  while (i < t.size() && is_space_or_tab(t[i])) ++i;
-  return i;
-}
-
 bool starts_with_prefix(std::string_view t, size_t i, char first, char letter) {
   return i + 1 < t.size() && t[i] == first && (t[i + 1] | 0x20) == letter;
 }

@@ -2,7 +2,7 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kExprUsage[] = {
     {"+", "+ a b"}, {"-", "- a b"}, {"*", "* a b"}, {"/", "/ a b"}, {"**", "** a b"}, {"%", "% a b"},
     {"&", "& a b"}, {"|", "| a b"}, {"^", "^ a b"}, {"&&", "&& a b"}, {"||", "|| a b"},
     {"<<", "<< a count ?width?"}, {">>", ">> a count ?width?"},
@@ -46,4 +46,4 @@ const CommandUsage kUsage[] = {
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnExprUsage() { return kUsage; }
+std::span<const CommandUsage> quarnExprUsage() { return kExprUsage; }

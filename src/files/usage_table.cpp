@@ -2,9 +2,9 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kFilesUsage[] = {
     {nullptr, nullptr},
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnFilesUsage() { return std::span(kUsage, std::size(kUsage) - 1); }
+std::span<const CommandUsage> quarnFilesUsage() { return std::span(kFilesUsage, std::size(kFilesUsage) - 1); }

@@ -2,7 +2,7 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kInterpUsage[] = {
     {"eval", "eval script ?arg ...?"},
     {"subst", "subst text"},
     {"=", "= name ?value?"},
@@ -28,4 +28,4 @@ const CommandUsage kUsage[] = {
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnInterpUsage() { return kUsage; }
+std::span<const CommandUsage> quarnInterpUsage() { return kInterpUsage; }

@@ -2,9 +2,9 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kPreprocessUsage[] = {
     {nullptr, nullptr},
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnPreprocessUsage() { return std::span(kUsage, std::size(kUsage) - 1); }
+std::span<const CommandUsage> quarnPreprocessUsage() { return std::span(kPreprocessUsage, std::size(kPreprocessUsage) - 1); }

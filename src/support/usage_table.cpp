@@ -2,9 +2,9 @@
 #include "interp/usage.h"
 
 namespace {
-const CommandUsage kUsage[] = {
+const CommandUsage kSupportUsage[] = {
     {nullptr, nullptr},
 };
 }  // namespace
 
-std::span<const CommandUsage> quarnSupportUsage() { return std::span(kUsage, std::size(kUsage) - 1); }
+std::span<const CommandUsage> quarnSupportUsage() { return std::span(kSupportUsage, std::size(kSupportUsage) - 1); }

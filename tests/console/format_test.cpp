@@ -8,14 +8,14 @@
 #include "interp/options.h"
 
 namespace {
-struct Case {
+struct FormatCase {
   const char* format;
   std::vector<std::string> values;
   std::string expected;
 };
 
-void expect_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void expect_cases(const std::vector<FormatCase>& cases) {
+  for (const FormatCase& c : cases) {
     std::string shown = c.format;
     for (const std::string& v : c.values) shown += " [" + v + "]";
     EXPECT_EQ(quarn_format(c.format, c.values), c.expected) << shown;

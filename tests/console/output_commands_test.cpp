@@ -9,7 +9,7 @@
 #include "interp/options.h"
 
 namespace {
-struct Case {
+struct OutputCase {
   std::vector<std::string> words;
   std::string output;
   std::string result;  // the result beforehand is "before"
@@ -35,8 +35,8 @@ class OutputCommandsTest : public ::testing::Test {
   }
   void TearDown() override { quarn_options = QuarnOptions{}; }
 
-  void expect_cases(const std::vector<Case>& cases) {
-    for (Case c : cases) {
+  void expect_cases(const std::vector<OutputCase>& cases) {
+    for (OutputCase c : cases) {
       std::string shown;
       for (const std::string& w : c.words) shown += "[" + w + "]";
       interp->result = "before";

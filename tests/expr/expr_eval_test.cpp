@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/script_harness.h"
+#include "expr/expr_messages.h"
 #include "interp/interp.h"
 
 namespace {
-constexpr const char* kExprFailed = "Error found in expr. Check expression arguments";
 
 TEST(ExprEval, PrecedenceAndAssociativity) {
   ExpectScriptCases({

@@ -5,11 +5,11 @@
 #include <regex>
 
 #include "common/script_harness.h"
+#include "expr/expr_messages.h"
 #include "interp/interp.h"
 
 namespace {
 constexpr const char* kZero = "0.000000000000000";
-constexpr const char* kExprFailed = "Error found in expr. Check expression arguments";
 
 TEST(ExprFunctions, OneArgument) {
   ExpectScriptCases({

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/script_harness.h"
+#include "interp/nesting_message.h"
 #include "console/console.h"
 #include "console/platform.h"
 #include "interp/eval.h"
@@ -487,7 +488,6 @@ void on_big_stack(void (*body)()) {
   pthread_attr_destroy(&attr);
 }
 
-const std::string kTooDeep = "eval: Nesting too deep (more than 20000 levels) \r\n";
 ScriptOutcome deep_outcome;
 
 TEST(EvalLimits, DeepRecursionIsStoppedWithAnError) {

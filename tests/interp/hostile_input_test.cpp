@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/script_harness.h"
+#include "interp/nesting_message.h"
 #include "interp/interp.h"
 #include "launcher/big_stack.h"
 
 namespace {
-const std::string kTooDeep = "eval: Nesting too deep (more than 20000 levels) \r\n";
 // Far above what these inputs need now; the faults they guard against took minutes.
 constexpr double kSecondsAllowed = 20;
 // Messages quote bounded excerpts, so no report comes near this.

@@ -10,12 +10,6 @@
 #include "sim/step_log.h"
 
 namespace {
-std::string joined(const std::vector<std::string>& steps) {
-  std::string out;
-  for (const std::string& s : steps) out += (out.empty() ? "" : "; ") + s;
-  return out;
-}
-
 struct OrderCase {
   const char* setup;  // run before the log starts
   const char* call;
@@ -88,7 +82,7 @@ TEST(Interlocking, EachProcedureKeepsItsOrder) {
     fresh.eval(c.setup);
     StepLog log(fresh.interp(), BoxStepNames());
     ASSERT_EQ(fresh.eval(c.call), RC_OK) << fresh.result();
-    EXPECT_EQ(joined(log.steps(1)), c.steps);
+    EXPECT_EQ(JoinSteps(log.steps(1)), c.steps);
   }
 }
 

@@ -106,12 +106,6 @@ struct LoggedRun {
     code = session.eval(call);
   }
 };
-
-std::string joined(const std::vector<std::string>& steps) {
-  std::string out;
-  for (const std::string& s : steps) out += (out.empty() ? "" : "; ") + s;
-  return out;
-}
 }  // namespace
 
 TEST(Movements, StepsInTimetableOrderThenRest) {
@@ -119,7 +113,7 @@ TEST(Movements, StepsInTimetableOrderThenRest) {
     SCOPED_TRACE(c.call);
     LoggedRun run(c.call);
     ASSERT_EQ(run.code, 0) << run.session.result();
-    EXPECT_EQ(joined(run.log->steps(1)), joined(SplitSteps(c.steps)));
+    EXPECT_EQ(JoinSteps(run.log->steps(1)), JoinSteps(SplitSteps(c.steps)));
     EXPECT_EQ(FrameDifferences(HeadlessFrame(), RestScreen(), kSendWindow, Compare::Visible), "");
   }
 }
@@ -158,9 +152,9 @@ TEST(Movements, DownUpMainTakesBothOrders) {
       if (s.rfind("rnd 0 1 = ", 0) == 0) draws.push_back(s.back() - '0');
       else rest.push_back(s);
     }
-    ASSERT_EQ(draws.size(), 2u) << joined(steps);
+    ASSERT_EQ(draws.size(), 2u) << JoinSteps(steps);
     SCOPED_TRACE("seed " + std::to_string(seed));
-    EXPECT_EQ(joined(rest), joined(SplitSteps(start + offered_after[draws[0]] + middle + cleared[draws[1]] + end)));
+    EXPECT_EQ(JoinSteps(rest), JoinSteps(SplitSteps(start + offered_after[draws[0]] + middle + cleared[draws[1]] + end)));
     EXPECT_EQ(FrameDifferences(HeadlessFrame(), RestScreen(), kSendWindow, Compare::Visible), "");
     seen.insert({draws[0], draws[1]});
   }
@@ -176,6 +170,6 @@ TEST(Movements, SpecialTrainsWaitLonger) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     LoggedRun run(std::string("check_tamper_up ") + c.code);
-    EXPECT_EQ(joined(run.log->steps(1)), c.steps);
+    EXPECT_EQ(JoinSteps(run.log->steps(1)), c.steps);
   }
 }

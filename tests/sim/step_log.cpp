@@ -112,3 +112,9 @@ std::vector<std::string> SplitSteps(const std::string& text) {
   }
   return out;
 }
+
+std::string JoinSteps(const std::vector<std::string>& steps) {
+  std::string out;
+  for (const std::string& s : steps) out += (out.empty() ? "" : "; ") + s;
+  return out;
+}

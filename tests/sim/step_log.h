@@ -35,3 +35,5 @@ class StepLog {
 const std::vector<std::string>& BoxStepNames();
 // Splits "a; b; c" into its steps.
 std::vector<std::string> SplitSteps(const std::string& text);
+// Joins steps as "a; b; c".
+std::string JoinSteps(const std::vector<std::string>& steps);
