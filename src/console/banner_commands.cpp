@@ -20,7 +20,7 @@ constexpr const char* kBanner[] = {
 };
 
 // A position argument: absent or "-" keeps the fallback, below 1 counts as 1.
-int position(int argc, const std::string* argv, int i, int fallback) {
+int position(int argc, const Value* argv, int i, int fallback) {
   if (i >= argc || argv[i] == "-") return fallback;
   return std::max(dec_to_int32(argv[i]), 1);
 }
@@ -29,7 +29,7 @@ int position(int argc, const std::string* argv, int i, int fallback) {
 // logo ?fore? ?back? ?x? ?y? ?-shade colour?: the four-line banner at column x, row y.
 QUARN_HANDLER(quarnCommandLogo) {
   QUARN_MARK();
-  std::string words[4];
+  Value words[4];
   int count = 0;
   int shade = -1;
   for (int i = 1; i < argc; ++i) {

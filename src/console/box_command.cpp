@@ -35,7 +35,7 @@ int colour_of(const std::string& word) {
   return is_number_chars(word) ? dec_to_int32(word) & 15 : ColourFromName(word);
 }
 
-BoxRequest read_request(int argc, std::string* argv) {
+BoxRequest read_request(int argc, Value* argv) {
   BoxRequest r;
   r.x = std::clamp(dec_to_int32(argv[1]), 1, kFarOffScreen);
   r.y = std::clamp(dec_to_int32(argv[2]), 1, kFarOffScreen);

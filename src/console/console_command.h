@@ -8,7 +8,7 @@
 struct ConsoleCall {
   Interp* interp;
   int argc;  // words including "console" and the subcommand
-  std::string* argv;
+  Value* argv;
   ReturnCode set(int64_t number) const;  // a decimal result, RC_OK
 };
 

@@ -9,7 +9,7 @@
 struct FileCall {
   Interp* interp;
   int argc;  // words including "file" and the subcommand
-  std::string* argv;
+  Value* argv;
   const std::string& path() const { return argv[2]; }
   ReturnCode set(std::string_view text) const { return quarnSetResult(interp, text); }
   ReturnCode set_flag(bool flag) const { return set(flag ? "1" : "0"); }

@@ -71,7 +71,7 @@ std::string flag_text(bool flag) { return flag ? "1" : "0"; }
 
 ReturnCode file_exists(const FileCall& c) {
   if (c.argc != 3) return quarnArgError(c.interp, c.argc, c.argv, c.argv[0].c_str());
-  apply_escape_option(c.argv[2]);
+  apply_escape_option(c.argv[2].edit());
   return c.set_flag(find_first(c.path()).has_value());
 }
 

@@ -26,12 +26,12 @@ struct Spec {
 // Values in order; running out is not an error.
 class ValueCursor {
  public:
-  explicit ValueCursor(std::span<const std::string> values) : values_(values) {}
+  explicit ValueCursor(std::span<const Value> values) : values_(values) {}
   bool empty() const { return next_ >= values_.size(); }
   const std::string& take() { return values_[next_++]; }
 
  private:
-  std::span<const std::string> values_;
+  std::span<const Value> values_;
   size_t next_ = 0;
 };
 
@@ -203,11 +203,11 @@ void append_conversion(std::string& out, const Spec& spec, const std::string& va
 }
 }  // namespace
 
-std::string quarn_format(std::string_view format_text, std::span<const std::string> values) {
+std::string quarn_format(std::string_view format_text, std::span<const Value> values) {
   std::string format(format_text);
   apply_escape_option(format);
-  std::string self[1] = {format};
-  ValueCursor cursor(values.empty() ? std::span<const std::string>(self) : values);
+  const Value self[1] = {format};
+  ValueCursor cursor(values.empty() ? std::span<const Value>(self) : values);
   std::string out;
   size_t i = 0;
   while (i < format.size()) {

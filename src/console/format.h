@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "interp/value.h"
+
 // Formats `format` with `values` (applying the escape option first). With no values at
 // all the format text itself is the value of its first specifier. Specifiers without a
 // value are dropped; a "%" followed by the end, a blank or a tab ends the output there.
@@ -12,4 +14,4 @@
 struct FormatTooLong {
   size_t size;  // bytes reached when formatting stopped
 };
-std::string quarn_format(std::string_view format, std::span<const std::string> values);
+std::string quarn_format(std::string_view format, std::span<const Value> values);

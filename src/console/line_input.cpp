@@ -42,7 +42,7 @@ struct InputOptions {
 };
 
 // Reads the words; false when an option lacks its value.
-bool read_options(int argc, const std::string* argv, InputOptions& o) {
+bool read_options(int argc, const Value* argv, InputOptions& o) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string& w = argv[i];

@@ -10,7 +10,7 @@ struct EchoOptions {
   bool line_end = true;
 };
 
-EchoOptions read_options(int argc, const std::string* argv) {
+EchoOptions read_options(int argc, const Value* argv) {
   EchoOptions options;
   for (int i = 2; i < argc; ++i) {
     if (argv[i] == "-var") options.var = true;

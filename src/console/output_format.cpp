@@ -10,9 +10,9 @@
 namespace {
 // Formats argv[1] with the words after it; false after a fault in a conversion or when the
 // text would pass the size ceiling (reported).
-bool format_words(Interp* interp, int argc, std::string* argv, std::string& out) {
+bool format_words(Interp* interp, int argc, Value* argv, std::string& out) {
   try {
-    out = quarn_format(argv[1], std::span<const std::string>(argv + 2, static_cast<size_t>(argc - 2)));
+    out = quarn_format(argv[1], std::span<const Value>(argv + 2, static_cast<size_t>(argc - 2)));
     return true;
   } catch (const FormatTooLong& e) {
     quarnError(interp, kMsgSizeLimit, argv[0].c_str(), static_cast<long long>(e.size),

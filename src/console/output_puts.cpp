@@ -63,7 +63,7 @@ QUARN_HANDLER(quarnCommandPuts) {
   if (count == 2) stream = stream_from_word(argv[first++]);
   if (stream.target == Target::Handle && stream.handle < 1) return invalid_stream(interp, argv[0], stream.handle);
   std::string empty;
-  std::string& text = count > 0 ? argv[first] : empty;
+  std::string& text = count > 0 ? argv[first].edit() : empty;
   apply_escape_option(text);  // in place, like the command's other rewrites
   switch (stream.target) {
     case Target::Stdout:

@@ -19,7 +19,7 @@ constexpr char kMemoryName[] = "memory";
 constexpr char kBell[] = "\a";
 
 // A beep argument: absent or "-" gives the default, negative counts as 0.
-int64_t beep_value(int argc, const std::string* argv, int i, int64_t fallback) {
+int64_t beep_value(int argc, const Value* argv, int i, int64_t fallback) {
   if (argc <= i || argv[i] == "-") return fallback;
   return std::max<int64_t>(dec_to_int64(argv[i]), 0);
 }

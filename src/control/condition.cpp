@@ -36,7 +36,7 @@ ReturnCode expression_condition(Interp* interp, std::string_view text, TruthRule
   interp->result.clear();  // an empty condition substitutes to nothing, not to the last result
   ReturnCode code = quarnEval(interp, tidy_if_expression(text), true);
   if (code != RC_OK) return code;
-  std::string substituted = std::move(interp->result);
+  std::string substituted = interp->result.release_text();
   interp->result.clear();
   return substituted.empty() ? RC_OK : eval_expression(interp, substituted, value);
 }

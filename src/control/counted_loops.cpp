@@ -19,7 +19,7 @@ ReturnCode count_loop(Interp* interp, int64_t count, int64_t step, const std::st
 
 // The steps of a variable loop: from, to, step read by `read`, formatted by `format`.
 template <class T, class Read, class Format, class Add>
-ReturnCode variable_loop(Interp* interp, int argc, std::string* argv, Read read, Format format, Add add) {
+ReturnCode variable_loop(Interp* interp, int argc, Value* argv, Read read, Format format, Add add) {
   const std::string& name = argv[1];
   T value = read(argv[2]);
   const T to = read(argv[3]);

@@ -28,7 +28,7 @@ QUARN_HANDLER(quarnCommandDie) {
       break;
     }
   if (first_option > 1) {
-    translate_escapes(argv[1]);
+    translate_escapes(argv[1].edit());
     SafeWriteFile(argv[1]);
     SafeWriteFile("\r\n");
   }

@@ -17,7 +17,7 @@ struct Pair {
 };
 
 // Runs a command of the registry with the given words; RC_ERROR when it is missing.
-ReturnCode run_command(Interp* interp, const char* name, std::vector<std::string> words) {
+ReturnCode run_command(Interp* interp, const char* name, std::vector<Value> words) {
   CommandEntry* entry = quarnGetCommand(interp, name);
   if (!entry) return RC_ERROR;
   return quarnCallHandler(interp, *entry, static_cast<int>(words.size()), words.data());
@@ -27,7 +27,7 @@ ReturnCode run_command(Interp* interp, const char* name, std::vector<std::string
 std::string substitute_label(Interp* interp, std::string_view label) {
   if (label.find('$') == std::string_view::npos) return std::string(label);
   run_command(interp, "subst", {"subst", "-nocommands", "-nobackslashes", std::string(label)});
-  return std::move(interp->result);
+  return interp->result.release_text();
 }
 
 // Index of the pair with this label, or npos.

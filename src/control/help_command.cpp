@@ -46,7 +46,7 @@ std::string procedure_usage(const CommandEntry& entry) {
 }
 }  // namespace
 
-ReturnCode quarnCommandHelp(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandHelp(Interp* interp, int argc, Value* argv, void*) {
   if (argc > 2) return quarnArgError(interp, argc, argv, "help");
   if (argc == 1) {
     std::vector<std::string> names;

@@ -7,7 +7,7 @@
 namespace {
 // Complete clauses only: the words after the first body are elseif triples, then
 // optionally "else body".
-bool complete_clauses(int argc, const std::string* argv, int& clause_end) {
+bool complete_clauses(int argc, const Value* argv, int& clause_end) {
   if (argc < 3) return false;
   const bool has_else = argc >= 5 && ascii_iequals(argv[argc - 2], "else");
   clause_end = has_else ? argc - 2 : argc;

@@ -10,12 +10,12 @@ bool is_abort(ReturnCode code) { return code == RC_ERROR || code == RC_EXIT || c
 // The parts of a do command: the forms "body cond", "body while|until cond",
 // "while|until cond body".
 struct DoForm {
-  const std::string* body;
-  const std::string* cond;
+  const Value* body;
+  const Value* cond;
   bool until;
 };
 
-DoForm do_form(int argc, const std::string* argv) {
+DoForm do_form(int argc, const Value* argv) {
   if (argc != 4) return {&argv[1], &argv[2], false};
   const bool lead_while = ascii_iequals(argv[1], "while");
   if (lead_while || ascii_iequals(argv[1], "until")) return {&argv[3], &argv[2], !lead_while};

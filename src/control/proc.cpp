@@ -34,9 +34,9 @@ std::string compute_default(Interp* interp, std::string_view text) {
   if (text.empty() || text == "{}" || text == "\"\"") return {};
   CommandEntry* subst = quarnGetCommand(interp, "subst");
   if (!subst) return std::string(text);
-  std::string words[3] = {"subst", "-novariables", std::string(text)};
+  Value words[3] = {"subst", "-novariables", std::string(text)};
   quarnCallHandler(interp, *subst, 3, words);
-  return std::move(interp->result);
+  return interp->result.release_text();
 }
 
 // One element of an argument list: a name, or a name and its default.
@@ -55,7 +55,7 @@ bool parse_param(Interp* interp, std::string_view name, std::string_view element
 }
 
 // The words of a last "args" parameter, as a list; words with a blank or tab are braced.
-std::string join_rest(int first, int argc, const std::string* argv) {
+std::string join_rest(int first, int argc, const Value* argv) {
   std::string out;
   for (int i = first; i < argc; ++i) {
     if (i > first) out += ' ';
@@ -71,7 +71,7 @@ std::string join_rest(int first, int argc, const std::string* argv) {
 }
 
 // Binds the call's words to the parameters in the current (new) frame; reports failures.
-bool bind_params(Interp* interp, const ProcDef& def, int argc, std::string* argv) {
+bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
   const int count = static_cast<int>(def.params.size());
   int k = 1;  // the word the next bound parameter takes
   for (int i = 0; i < count; ++i) {
@@ -99,7 +99,7 @@ bool bind_params(Interp* interp, const ProcDef& def, int argc, std::string* argv
   return true;
 }
 
-ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, std::string* argv) {
+ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   std::shared_ptr<ProcDef> keep = def.shared_from_this();  // the body outlives a rename or undef
   FrameScope scope(interp, argv[0]);
   if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
@@ -120,7 +120,7 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   return def;
 }
 
-ReturnCode quarnCommandCallProc(Interp* interp, int argc, std::string* argv, void* private_data) {
+ReturnCode quarnCommandCallProc(Interp* interp, int argc, Value* argv, void* private_data) {
   QUARN_MARK();
   auto* def = static_cast<ProcDef*>(private_data);
   if (!def) {
@@ -160,6 +160,6 @@ QUARN_HANDLER(quarnCommandSub) {
     quarnError(interp, "sub: Name may not be empty\r\n");
     return RC_ERROR;
   }
-  std::string words[4] = {"sub", argv[1], "", argv[2]};
+  Value words[4] = {"sub", argv[1], "", argv[2]};
   return quarnCommandProc(interp, 4, words, private_data) == RC_OK ? RC_OK : RC_ERROR;
 }

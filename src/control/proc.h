@@ -29,4 +29,4 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
 std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name, std::string_view arg_text,
                                           std::string_view body);
 // Runs a procedure: pushes a frame, binds the words, evaluates the body, drops the frame.
-ReturnCode quarnCommandCallProc(Interp* interp, int argc, std::string* argv, void* private_data);
+ReturnCode quarnCommandCallProc(Interp* interp, int argc, Value* argv, void* private_data);

@@ -31,7 +31,7 @@ Var* create_array(Interp* interp, std::string_view name, int32_t size) {
 // ---------------------------------------------------------------- set
 namespace {
 // `array set` and `array_set`: words after the name are one list or the elements themselves.
-ReturnCode array_set_words(Interp* interp, std::string_view name, int count, const std::string* words) {
+ReturnCode array_set_words(Interp* interp, std::string_view name, int count, const Value* words) {
   bool make_const = false, nocase = false;
   for (; count > 0; --count) {
     const std::string& last = words[count - 1];
@@ -150,7 +150,7 @@ ReturnCode array_append(ArrayCall& c) {
 ReturnCode array_blank(ArrayCall& c) {
   const int64_t count = std::max<int64_t>(0, array_integer(c.argv[3]));
   const bool has_fill = c.argc > 4 && !is_option(c.argv[4], "-start");
-  const std::string fill = has_fill ? c.argv[4] : std::string();
+  const std::string fill = has_fill ? c.argv[4].str() : std::string();
   const int at = find_option(c.argc, c.argv, 4, "-start");
   const int64_t start = at >= 0 && at + 1 < c.argc ? std::max<int64_t>(0, array_integer(c.argv[at + 1])) : 0;
   int64_t stored = 0;

@@ -18,17 +18,17 @@ bool is_generic_option(std::string_view word) {
 }
 
 // First word at or after `from` that does not begin with "-", or null.
-const std::string* first_plain_word(const ArrayCall& c, int from) {
+const Value* first_plain_word(const ArrayCall& c, int from) {
   for (int i = from; i < c.argc; ++i)
     if (c.argv[i].empty() || c.argv[i][0] != '-') return &c.argv[i];
   return nullptr;
 }
 
 ReturnCode array_item(ArrayCall& c) {
-  const std::string* fallback = c.argc > 4 && !is_generic_option(c.argv[4]) ? &c.argv[4] : nullptr;
+  const Value* fallback = c.argc > 4 && !is_generic_option(c.argv[4]) ? &c.argv[4] : nullptr;
   Var* var = c.var();
   if (!var) {
-    if (c.nocomplain) return quarnSetResult(c.interp, fallback ? *fallback : std::string());
+    if (c.nocomplain) return quarnSetResult(c.interp, fallback ? *fallback : Value());
     verbose_error(c.interp, "%s %s: Array '%s' not found (Use -nocomplain)\r\n", c.argv[0].c_str(),
                   c.argv[1].c_str(), c.name().c_str());
     return fail_with(c.interp, "");
@@ -117,7 +117,7 @@ ReturnCode array_walk(ArrayCall& c) {
     quarnError(c.interp, "%s %s: Variable '%s' not found\r\n", c.argv[0].c_str(), c.argv[1].c_str(), c.name().c_str());
     return RC_ERROR;
   }
-  const std::string* limit_word = first_plain_word(c, 3);
+  const Value* limit_word = first_plain_word(c, 3);
   int64_t limit = limit_word ? array_integer(*limit_word) : 0;
   if (limit < 0) limit = 0;
   if (c.has("-integer"))
@@ -129,7 +129,7 @@ ReturnCode array_walk(ArrayCall& c) {
 
 // foreach name keyvar ?valuevar? body: the body once per element, in table order.
 ReturnCode array_foreach(ArrayCall& c) {
-  std::vector<const std::string*> words;  // keyvar ?valuevar? body
+  std::vector<const Value*> words;  // keyvar ?valuevar? body
   for (int i = 3; i < c.argc; ++i)
     if (!is_generic_option(c.argv[i])) words.push_back(&c.argv[i]);
   if (words.size() < 2 || words.size() > 3) return quarnArgError(c.interp, c.argc, c.argv, c.argv[0].c_str());

@@ -19,7 +19,7 @@ struct TextToArray {
 };
 
 // Reads the options after text and name (spelled exactly); false after reporting.
-bool read_text_options(Interp* interp, int argc, std::string* argv, TextToArray& out) {
+bool read_text_options(Interp* interp, int argc, Value* argv, TextToArray& out) {
   for (int i = 3; i < argc; ++i) {
     const std::string& word = argv[i];
     const bool has_value = i + 1 < argc;
@@ -90,12 +90,12 @@ QUARN_HANDLER(quarnCommandStringToArray) {
 namespace {
 struct ArrayToText {
   int64_t start = 0, stop = 0;
-  const std::string* stopstr = nullptr;
+  const Value* stopstr = nullptr;
   std::string_view join;
   bool nocase = false;
 };
 
-bool read_join_options(Interp* interp, int argc, std::string* argv, ArrayToText& out) {
+bool read_join_options(Interp* interp, int argc, Value* argv, ArrayToText& out) {
   for (int i = 2; i < argc; ++i) {
     const std::string& word = argv[i];
     const bool has_value = i + 1 < argc;

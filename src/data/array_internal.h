@@ -22,7 +22,7 @@ inline constexpr const char* kMsgUnknownOption = "%s: Unknown option '%s'\r\n";
 struct ArrayCall {
   Interp* interp;
   int argc;
-  std::string* argv;
+  Value* argv;
   bool nocomplain = false;
   bool pair = false;
   bool nocase = false;
@@ -35,7 +35,7 @@ struct ArrayCall {
 using ArraySubcommandFn = ReturnCode (*)(ArrayCall& call);
 
 // Index of the first word at or after `from` equal to option, or -1.
-int find_option(int argc, const std::string* argv, int from, std::string_view option);
+int find_option(int argc, const Value* argv, int from, std::string_view option);
 
 // Reports only in verbose or debug mode; callers return the same code in every mode.
 void verbose_error(Interp* interp, const char* format, ...) QUARN_PRINTF(2, 3);

@@ -13,7 +13,7 @@ namespace {
 // Key selection of get and names: the first plain word after the name is a wildcard
 // pattern (ignoring case for a nocase array), or with -exact a text the key must equal.
 struct KeySelector {
-  const std::string* pattern = nullptr;
+  const Value* pattern = nullptr;
   bool exact = false;
   bool nocase = false;
 

@@ -11,7 +11,7 @@ const hash_table* ArrayCall::table() const { return quarnArrayTable(var()); }
 
 bool ArrayCall::has(const char* option) const { return find_option(argc, argv, 2, option) >= 0; }
 
-int find_option(int argc, const std::string* argv, int from, std::string_view option) {
+int find_option(int argc, const Value* argv, int from, std::string_view option) {
   for (int i = from; i < argc; ++i)
     if (is_option(argv[i], option)) return i;
   return -1;
@@ -35,7 +35,7 @@ ReturnCode fail_with(Interp* interp, std::string_view result, ReturnCode code) {
 bool unset_variable(Interp* interp, std::string_view word) {
   CommandEntry* unset = quarnGetCommand(interp, "unset");
   if (!unset) return false;
-  std::string words[2] = {"unset", std::string(word)};
+  Value words[2] = {"unset", std::string(word)};
   return quarnCallHandler(interp, *unset, 2, words) == RC_OK && interp->result == "1";
 }
 

@@ -22,7 +22,7 @@ int64_t read_char_code(std::string_view text) {
 }
 
 template <std::string (*Fold)(std::string_view)>
-ReturnCode fold_case(Interp* interp, int argc, std::string* argv) {
+ReturnCode fold_case(Interp* interp, int argc, Value* argv) {
   QUARN_NEED_ARGS(2);
   return quarnSetResult(interp, Fold(argv[1]));
 }

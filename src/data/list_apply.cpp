@@ -24,7 +24,7 @@ std::string new_guid() {
 
 // Calls a registered command as the evaluator would: counted as running, its words
 // recorded in the current frame.
-ReturnCode call_command(Interp* interp, std::string_view name, int argc, std::string* argv) {
+ReturnCode call_command(Interp* interp, std::string_view name, int argc, Value* argv) {
   const CommandEntry* found = quarnGetCommand(interp, name);
   if (!found) return RC_ERROR;
   const CommandEntry entry = *found;  // the table may change during the call
@@ -43,10 +43,10 @@ QUARN_HANDLER(quarnCommandApply) {
   }
   std::string name = new_guid();
   if (lambda.size() == 3 && !lambda[2].empty()) name = std::string(lambda[2]) + "::" + name;
-  std::string definition[] = {"proc", name, std::string(lambda[0]), std::string(lambda[1])};
+  Value definition[] = {"proc", name, std::string(lambda[0]), std::string(lambda[1])};
   ReturnCode code = call_command(interp, "proc", 4, definition);
   if (code != RC_OK) return code;
-  std::vector<std::string> call(argv + 1, argv + argc);
+  std::vector<Value> call(argv + 1, argv + argc);
   call[0] = name;
   code = call_command(interp, name, static_cast<int>(call.size()), call.data());
   if (code == RC_RETURN) code = RC_OK;  // a return ends the lambda, not the caller's script
@@ -64,7 +64,7 @@ QUARN_HANDLER(quarnCommandLMap) {
   read_list(argv[2], items);
   if (items.empty()) return quarnSetResult(interp, "{}");
   std::string out;
-  std::string words[3] = {"apply", argv[1], {}};
+  Value words[3] = {"apply", argv[1], {}};
   for (size_t i = 0; i < items.size(); ++i) {
     words[1] = argv[1];  // a handler may change its words
     words[2].assign(items[i]);

@@ -102,8 +102,8 @@ ReturnCode store_fields(Interp* interp, const std::string& name, std::string_vie
 QUARN_HANDLER(quarnCommandSplit) {
   QUARN_NEED_ARGS(2);
   bool literal = false;
-  const std::string* array = nullptr;
-  const std::string* chars = nullptr;
+  const Value* array = nullptr;
+  const Value* chars = nullptr;
   for (int i = 2; i < argc; ++i) {
     if (is_option(argv[i], "-literal"))
       literal = true;

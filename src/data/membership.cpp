@@ -13,16 +13,12 @@
 // in list value ?-glob|-nocase? and ni ...: "1" or "0" from lsearch's wildcard search.
 QUARN_HANDLER(quarnCommandIn) {
   QUARN_NEED_ARGS(3);
-  std::string words[4] = {"lsearch"};
+  Value words[4] = {"lsearch"};
   int count = 1;
   if (argc > 3 && (argv[3] == "-glob" || argv[3] == "-nocase")) words[count++] = argv[3];
-  // The list and the value are lent to lsearch, not copied, and given back after the call.
-  const int list_at = count;
-  std::swap(words[count++], argv[1]);
-  std::swap(words[count++], argv[2]);
+  words[count++] = argv[1];  // shared, not copied
+  words[count++] = argv[2];
   const ReturnCode code = quarnCommandLSearch(interp, count, words, nullptr);
-  std::swap(words[list_at], argv[1]);
-  std::swap(words[list_at + 1], argv[2]);
   if (code != RC_OK) {
     quarnError(interp, "%s: '%-.30s'... '%s'\r\n", argv[0].c_str(), argv[1].c_str(), argv[2].c_str());
     return code;

@@ -26,7 +26,7 @@ std::string unsigned_digits(uint64_t value, unsigned base, size_t min_digits = 1
 }
 
 // The base word of convbase and baseconv, or 0 after reporting one outside 2..16.
-unsigned read_base(Interp* interp, const std::string* argv, const std::string& word) {
+unsigned read_base(Interp* interp, const Value* argv, const std::string& word) {
   const int64_t base = dec_to_int64(word);
   if (base >= 2 && base <= 16) return static_cast<unsigned>(base);
   quarnError(interp, kMsgBase, argv[0].c_str());

@@ -20,7 +20,7 @@ std::string element_key(std::string_view key) {
 }
 
 // Appends to name(key); the element's new value is left in `value`.
-ReturnCode append_to_element(Interp* interp, int argc, std::string* argv, size_t open, std::string& value) {
+ReturnCode append_to_element(Interp* interp, int argc, Value* argv, size_t open, std::string& value) {
   const std::string& word = argv[1];
   const size_t close = word.rfind(')');
   if (close == std::string::npos || close < open) {

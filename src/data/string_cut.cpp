@@ -8,7 +8,7 @@
 
 namespace {
 // strto and strtor: the text is argv[1], the set argv[2]; options follow.
-ReturnCode cut_at_char(Interp* interp, int argc, std::string* argv, bool last, const char* other_side) {
+ReturnCode cut_at_char(Interp* interp, int argc, Value* argv, bool last, const char* other_side) {
   QUARN_NEED_ARGS(3);
   const auto source = text_source(interp, argv[0], argv[1], has_option(argc, argv, 3, "-var"), MissingVar::kReport);
   if (!source) return text_failed(interp);
@@ -27,7 +27,7 @@ ReturnCode cut_at_char(Interp* interp, int argc, std::string* argv, bool last, c
 
 // stripto and striptor: the searched text is argv[1], the text argv[2] (a plain variable
 // with -var).
-ReturnCode cut_at_text(Interp* interp, int argc, std::string* argv, bool last) {
+ReturnCode cut_at_text(Interp* interp, int argc, Value* argv, bool last) {
   QUARN_NEED_ARGS(3);
   const auto source = text_source(interp, argv[0], argv[2], has_option(argc, argv, 3, "-var"), MissingVar::kReport);
   if (!source) return text_failed(interp);

@@ -12,7 +12,7 @@
 struct StringCall {
   Interp* interp;
   int argc;
-  std::string* argv;
+  Value* argv;
   bool use_var = false;
   Var* var = nullptr;      // the plain variable named with -var
   bool not_plain = false;  // -var named a variable of another kind

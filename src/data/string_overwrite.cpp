@@ -8,7 +8,7 @@
 
 namespace {
 // The plain variable named by argv[1], or null after reporting.
-Var* target_var(Interp* interp, const std::string* argv) {
+Var* target_var(Interp* interp, const Value* argv) {
   Var* var = quarnGetVar(interp, argv[1]);
   if (!var) {
     quarnError(interp, kMsgVarNotFound, argv[0].c_str(), argv[1].c_str());

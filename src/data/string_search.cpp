@@ -14,7 +14,7 @@ ReturnCode position_result(Interp* interp, size_t position) { return quarnSetRes
 using TextFinder = size_t (*)(std::string_view, std::string_view);
 
 // strstr and rinstr: with -var both the text and the searched text name variables.
-ReturnCode find_in(Interp* interp, int argc, std::string* argv, TextFinder exact, TextFinder nocase) {
+ReturnCode find_in(Interp* interp, int argc, Value* argv, TextFinder exact, TextFinder nocase) {
   QUARN_NEED_ARGS(3);
   const bool use_var = has_option(argc, argv, 3, "-var");
   const auto text = text_source(interp, argv[0], argv[1], use_var, MissingVar::kReport);

@@ -14,7 +14,7 @@ constexpr const char* kMsgStartPosition = "%s: Start position %lli is < 1 or > s
 constexpr const char* kMsgInvalidWord = "%s: Invalid argument '%s'\r\n";
 
 // left and right: n bytes from one end, all when n >= length, none when n <= 0.
-ReturnCode end_part(Interp* interp, int argc, std::string* argv, bool from_right) {
+ReturnCode end_part(Interp* interp, int argc, Value* argv, bool from_right) {
   QUARN_NEED_ARGS(3);
   const bool use_var = ends_with_var_option(argc, argv);
   if (argc >= 4 && !use_var) return quarnSetResult(interp, "");

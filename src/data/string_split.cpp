@@ -87,7 +87,7 @@ QUARN_HANDLER(quarnCommandStrTok) {
 // strsplit text ?separator? ?varName?: the fields as a list; no fields is an error.
 QUARN_HANDLER(quarnCommandStrSplit) {
   QUARN_NEED_ARGS(2);
-  const std::vector<std::string_view> fields = split_at_text(argv[1], argc > 2 ? argv[2] : kDefaultSplit, false);
+  const std::vector<std::string_view> fields = split_at_text(argv[1], argc > 2 ? argv[2].view() : kDefaultSplit, false);
   if (fields.empty()) return text_failed(interp);
   std::string list;
   write_list(list, fields, ListForm::Space);

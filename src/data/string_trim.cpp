@@ -10,7 +10,7 @@ namespace {
 bool same_bytes(std::string_view a, std::string_view b, bool nocase) { return nocase ? ascii_iequals(a, b) : a == b; }
 
 // The plain variable named by argv[1] for trimprefix and trimsuffix, or null after reporting.
-Var* affix_target(Interp* interp, const std::string* argv) {
+Var* affix_target(Interp* interp, const Value* argv) {
   Var* var = quarnGetVar(interp, argv[1]);
   if (!var) {
     quarnError(interp, "%s: %s not found\r\n", argv[0].c_str(), argv[1].c_str());

@@ -18,13 +18,13 @@ std::string ascii_uppered(std::string_view text) {
   return out;
 }
 
-bool has_option(int argc, const std::string* argv, int from, std::string_view option) {
+bool has_option(int argc, const Value* argv, int from, std::string_view option) {
   for (int i = from; i < argc; ++i)
     if (is_option(argv[i], option)) return true;
   return false;
 }
 
-bool ends_with_var_option(int argc, const std::string* argv) { return argc > 1 && is_option(argv[argc - 1], "-var"); }
+bool ends_with_var_option(int argc, const Value* argv) { return argc > 1 && is_option(argv[argc - 1], "-var"); }
 
 std::optional<TextSource> text_source(Interp* interp, const std::string& command, const std::string& word, bool use_var,
                                       MissingVar missing) {

@@ -30,9 +30,9 @@ std::string ascii_lowered(std::string_view text);
 std::string ascii_uppered(std::string_view text);
 
 // Whether any word from index `from` on is the option (ignoring ASCII case).
-bool has_option(int argc, const std::string* argv, int from, std::string_view option);
+bool has_option(int argc, const Value* argv, int from, std::string_view option);
 // Whether the last word is -var (ignoring ASCII case).
-bool ends_with_var_option(int argc, const std::string* argv);
+bool ends_with_var_option(int argc, const Value* argv);
 
 // The text a command works on: the word itself, or with -var the value of the variable
 // the word names; `var` is that variable when it exists and is plain.
@@ -56,7 +56,7 @@ void store_text(Interp* interp, std::string_view name, Var* var, std::string tex
 template <class Edit>
 void edit_var_text(Interp* interp, std::string_view name, Var* var, Edit edit) {
   if (!var->linked) {
-    edit(var->value);
+    edit(var->value.edit());
     var->modified = true;
     return;
   }

@@ -61,7 +61,7 @@ ReturnCode crash(const std::string& place, const char* text) {
 }
 }  // namespace
 
-ReturnCode integer_math(Interp* interp, MathOp op, int argc, std::string* argv) {
+ReturnCode integer_math(Interp* interp, MathOp op, int argc, Value* argv) {
   const int64_t a = read_integer(argv[1]);
   const int64_t b = read_integer(argv[2]);
   const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);

@@ -91,7 +91,7 @@ QUARN_HANDLER(quarnCommandCombiMath) {
   bool is_unsigned = false;
   for (int i = 3; i < argc; ++i) is_unsigned |= argv[i] == "-unsigned";
   Var* var = quarnGetVar(interp, argv[1]);
-  std::string_view current = var ? (var->value.empty() ? "0" : std::string_view(var->value)) : argv[1];
+  std::string_view current = var ? (var->value.empty() ? "0" : std::string_view(var->value)) : argv[1].view();
   Outcome out = combine(combi_op(own_name(argv[0])), current, argv[2], is_unsigned);
   if (out.crashed) {
     quarnCrashReport("quarnCommandCombiMath", argv[0].c_str());

@@ -47,7 +47,7 @@ std::string split_product(double a, double b) {
 }
 }  // namespace
 
-ReturnCode float_math(Interp* interp, MathOp op, int argc, std::string* argv) {
+ReturnCode float_math(Interp* interp, MathOp op, int argc, Value* argv) {
   const double a = float_operand(argv[1]);
   const double b = float_operand(argv[2]);
   double r = 0;

@@ -18,7 +18,7 @@ struct StepOptions {
   int32_t width = 0;  // 0: none
 };
 
-StepOptions read_step_options(int argc, std::string* argv) {
+StepOptions read_step_options(int argc, Value* argv) {
   StepOptions o;
   if (argc >= 3) o.step = dec_to_int64(argv[2]);
   for (int i = 2; i < argc; ++i) {

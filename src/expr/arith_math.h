@@ -17,5 +17,5 @@ MathOp math_op(std::string_view name);
 
 // Both modes take the command's words (argv[1], argv[2] operands, argv[3] an optional
 // shift width), leave the result and return the code.
-ReturnCode float_math(Interp* interp, MathOp op, int argc, std::string* argv);
-ReturnCode integer_math(Interp* interp, MathOp op, int argc, std::string* argv);
+ReturnCode float_math(Interp* interp, MathOp op, int argc, Value* argv);
+ReturnCode integer_math(Interp* interp, MathOp op, int argc, Value* argv);

@@ -62,7 +62,7 @@ uint64_t reverse_bits(uint64_t v, int width) {
 }
 
 // The last width option after the value ("-8", "-16", "-32", "-64"); 64 without one.
-int bit_width_option(int argc, std::string* argv) {
+int bit_width_option(int argc, Value* argv) {
   static constexpr struct {
     std::string_view word;
     int width;

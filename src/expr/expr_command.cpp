@@ -4,7 +4,7 @@
 #include "expr/expression.h"
 #include "expr/expr_messages.h"
 
-std::string join_expression_words(int argc, const std::string* argv) {
+std::string join_expression_words(int argc, const Value* argv) {
   std::string text;
   for (int k = 1; k < argc; ++k) {
     if (k > 1) text += ' ';

@@ -16,15 +16,15 @@ bool is_let_operator(const std::string& word) {
 
 // The value of a variable or element, empty when it does not exist.
 std::string read_variable(Interp* interp, std::string_view name) {
-  std::string saved = std::move(interp->result);
+  std::string saved = interp->result.release_text();
   std::string value;
-  if (quarnSetVar(interp, name, std::nullopt, false) == RC_OK) value = std::move(interp->result);
+  if (quarnSetVar(interp, name, std::nullopt, false) == RC_OK) value = interp->result.release_text();
   interp->result = std::move(saved);
   return value;
 }
 
 // ":=": the words as a list; a braced word is unwrapped, one holding a blank is braced.
-std::string list_of_words(int from, int argc, const std::string* argv) {
+std::string list_of_words(int from, int argc, const Value* argv) {
   std::string out;
   for (int k = from; k < argc; ++k) {
     std::string_view w = argv[k];
@@ -38,7 +38,7 @@ std::string list_of_words(int from, int argc, const std::string* argv) {
   return out;
 }
 
-std::string concatenated(int from, int argc, const std::string* argv) {
+std::string concatenated(int from, int argc, const Value* argv) {
   std::string out;
   for (int k = from; k < argc; ++k) out += argv[k];
   return out;

@@ -5,7 +5,7 @@
 
 #include "interp/interp.h"
 
-#define QUARN_HANDLER(name) ReturnCode name(Interp* interp, int argc, std::string* argv, void* private_data)
+#define QUARN_HANDLER(name) ReturnCode name(Interp* interp, int argc, Value* argv, void* private_data)
 
 // evaluation
 QUARN_HANDLER(quarnCommandEval);

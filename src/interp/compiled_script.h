@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interp/tokenizer.h"
+#include "interp/value.h"
 
 struct CommandEntry;
 struct CompiledScript;
@@ -39,6 +40,8 @@ struct ScriptStep {
   mutable CommandEntry* site_entry = nullptr;
   // PT_CMD part: the bracketed text compiled on its first run.
   mutable std::shared_ptr<CompiledScript> nested;
+  // A literal part of a kept script: its text as a value, made on its first run.
+  mutable Value literal;
 };
 
 struct CompiledScript {

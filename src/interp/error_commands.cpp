@@ -6,9 +6,9 @@
 #include "interp/interp.h"
 #include "interp/options.h"
 
-ReturnCode quarnCommandCatch(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandCatch(Interp* interp, int argc, Value* argv, void*) {
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  const std::string* var = argc >= 3 ? &argv[2] : nullptr;
+  const Value* var = argc >= 3 ? &argv[2] : nullptr;
   bool quiet = false;
   for (int i = 2; i < argc; ++i)
     if (argv[i] == "-quiet") quiet = true;
@@ -30,7 +30,7 @@ ReturnCode quarnCommandCatch(Interp* interp, int argc, std::string* argv, void*)
   return quarnSetResult(interp, std::to_string(code));
 }
 
-ReturnCode quarnCommandTry(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandTry(Interp* interp, int argc, Value* argv, void*) {
   if (argc < 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   if (argv[2] != "catch") {
     quarnError(interp, "%s: Error: Syntax is: try {code} catch {code}\r\n", argv[0].c_str());
@@ -53,7 +53,7 @@ ReturnCode quarnCommandTry(Interp* interp, int argc, std::string* argv, void*) {
   return code;
 }
 
-ReturnCode quarnCommandError(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandError(Interp* interp, int argc, Value* argv, void*) {
   if (argc < 2 || argc > 5) return quarnArgError(interp, argc, argv, argv[0].c_str());
   set_var(interp, "::errorMsg", argv[1]);
   if (argc > 2) set_var(interp, "::errorInfo", argv[2]);

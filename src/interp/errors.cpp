@@ -108,11 +108,11 @@ void quarnCrashReport(const char* place, const char* text) {
   ConsolePrintf("\r\n");
 }
 
-ReturnCode quarnArgError(Interp* interp, int argc, std::string* argv, const char* name) {
+ReturnCode quarnArgError(Interp* interp, int argc, Value* argv, const char* name) {
   ResetTextAttribute();
   if (argc >= 2 && (argv[argc - 1] == "/?" || ascii_iequals(argv[argc - 1], "--help"))) {
     if (CommandEntry* help = quarnGetCommand(interp, "help")) {
-      std::string words[2] = {"help", name};
+      Value words[2] = {"help", name};
       return quarnCallHandler(interp, *help, 2, words);
     }
   }
@@ -128,7 +128,7 @@ ReturnCode quarnArgError(Interp* interp, int argc, std::string* argv, const char
   return RC_STOP;
 }
 
-ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, std::string* argv) {
+ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, Value* argv) {
   try {
     return entry.handler(interp, argc, argv, entry.private_data.get());
   } catch (const std::exception& e) {

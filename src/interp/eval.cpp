@@ -34,26 +34,32 @@ bool is_number_name(std::string_view name) {
   return digits > 0;
 }
 
-// Words of the command being assembled; slots keep their storage from command to command.
+// Words of the command being assembled. A slot keeps its storage from command to command
+// unless its text is shared (a variable's value, a result): that is let go at once, so the
+// owner can change it in place.
 class WordVector {
  public:
-  std::string& add() {
+  Value& add() {
     if (argc_ == static_cast<int>(slots_.size())) slots_.emplace_back();
     else slots_[argc_].clear();
     return slots_[argc_++];
   }
-  std::string& last() { return slots_[argc_ - 1]; }
-  std::string& operator[](int i) { return slots_[i]; }
+  Value& last() { return slots_[argc_ - 1]; }
+  Value& operator[](int i) { return slots_[i]; }
   void push_front(std::string_view word) {
-    slots_.insert(slots_.begin(), std::string(word));
+    slots_.insert(slots_.begin(), Value(word));
     ++argc_;
   }
-  void clear() { argc_ = 0; }
+  void clear() {
+    for (int i = 0; i < argc_; ++i)
+      if (slots_[i].shared()) slots_[i] = Value();
+    argc_ = 0;
+  }
   int argc() const { return argc_; }
-  std::string* data() { return slots_.data(); }
+  Value* data() { return slots_.data(); }
 
  private:
-  std::vector<std::string> slots_;
+  std::vector<Value> slots_;
   int argc_ = 0;
 };
 
@@ -84,8 +90,10 @@ class Evaluation {
 
  private:
   bool add_part(const ScriptStep& step);
+  bool set_word(const ScriptStep& step, Value& word);
   bool substitute(const ScriptStep& step, std::string& out);
   bool substitute_command(const ScriptStep& step, std::string& out);
+  bool run_bracketed(const ScriptStep& step);
   [[gnu::noinline]] bool add_expanded(const ScriptStep& step);
   bool dispatch(const ScriptStep& step);
   void join_into_result();
@@ -129,8 +137,32 @@ bool Evaluation::run() {
 bool Evaluation::add_part(const ScriptStep& step) {
   if (words_.argc() == 0 && quarn_eval_depth == 1) quarn_top_command_offset = step.start;
   if (step.expand) return add_expanded(step);
-  const bool new_word = step.new_word || words_.argc() == 0;
-  return substitute(step, new_word ? words_.add() : words_.last());
+  if (step.new_word || words_.argc() == 0) return set_word(step, words_.add());
+  return substitute(step, words_.last().edit());
+}
+
+// A word's first part: a variable's value or a command's result is shared, not copied; so is
+// the literal text of a kept script.
+bool Evaluation::set_word(const ScriptStep& step, Value& word) {
+  if (step.type == PT_VAR) {
+    if (step.plain_var && !keep_vars_) {
+      if (const Var* var = quarnGetVar(interp_, script_.token(step))) {
+        word = var->value;
+        return true;
+      }
+    }
+  } else if (step.type == PT_CMD) {
+    std::string_view text = script_.token(step);
+    if (text.empty() || is_digit(text[0])) return substitute(step, word.edit());
+    if (!run_bracketed(step)) return false;
+    word = interp_->result;
+    return true;
+  } else if (kept_) {
+    if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
+    word = step.literal;
+    return true;
+  }
+  return substitute(step, word.edit());
 }
 
 bool Evaluation::add_expanded(const ScriptStep& step) {
@@ -161,6 +193,7 @@ bool Evaluation::substitute(const ScriptStep& step, std::string& out) {
   return true;
 }
 
+// Appends the value of a bracketed command.
 bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
   std::string_view text = script_.token(step);
   if (text.empty()) return true;  // "[]" adds nothing
@@ -169,6 +202,14 @@ bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
     out.append(text);
     return true;
   }
+  if (!run_bracketed(step)) return false;
+  out.append(interp_->result);
+  return true;
+}
+
+// Runs a bracketed command, leaving its value in the result; false ends the call.
+bool Evaluation::run_bracketed(const ScriptStep& step) {
+  std::string_view text = script_.token(step);
   if (!quarnNestingRoom(step.peak_depth)) {  // fail before rescanning the text once per level
     code_ = quarnNestingTooDeep(interp_);
     return false;
@@ -190,7 +231,6 @@ bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
     return false;
   }
   interp_->last_subst_code = code;
-  out.append(interp_->result);
   return true;
 }
 
@@ -213,7 +253,7 @@ bool Evaluation::dispatch(const ScriptStep& step) {
 }
 
 void Evaluation::join_into_result() {
-  for (int i = 1; i < words_.argc(); ++i) translate_escapes(words_[i]);
+  for (int i = 1; i < words_.argc(); ++i) translate_escapes(words_[i].edit());
   interp_->result = quarnJoinWords(words_.argc(), words_.data());
   words_.clear();
   code_ = RC_OK;
@@ -341,10 +381,10 @@ ReturnCode eval_streamed(Interp* interp, std::string_view text, bool subst_only,
 }  // namespace
 
 // Calls a handler with the words recorded in the current frame and the nesting counter raised.
-ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, std::string* argv) {
+ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, Value* argv) {
   CallFrame* frame = interp->frame;
   const int saved_argc = frame->argc;
-  std::string* const saved_argv = frame->argv;
+  Value* const saved_argv = frame->argv;
   frame->argc = argc;
   frame->argv = argv;
   ++quarn_nesting;
@@ -379,7 +419,7 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   return RC_ERROR;
 }
 
-std::string quarnJoinWords(int argc, const std::string* argv) {
+std::string quarnJoinWords(int argc, const Value* argv) {
   if (argc == 1) return argv[0];
   std::string out;
   for (int i = 0; i < argc; ++i) {

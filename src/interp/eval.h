@@ -52,6 +52,6 @@ inline bool eval_hooks_on(const Interp* interp) {
 }
 // Before the handler: trace line, call-stack record, single-step prompt.
 // Returns false when the single-step prompt asked to stop (the command is not run).
-bool eval_hooks_before(Interp* interp, std::string_view name, int argc, std::string* argv, HookRun& run);
+bool eval_hooks_before(Interp* interp, std::string_view name, int argc, Value* argv, HookRun& run);
 // After the handler: profiling, call-stack pop, "Retn" trace line.
 void eval_hooks_after(Interp* interp, std::string_view name, const HookRun& run);

@@ -40,7 +40,7 @@ void end_trace_line() {
   ConsolePrintf("\r\n");
 }
 
-void trace_exec(Interp* interp, int argc, const std::string* argv) {
+void trace_exec(Interp* interp, int argc, const Value* argv) {
   interp->trace_text = quarnJoinWords(argc, argv);
   if (quarn_options.trace_to_file) return append_trace_log(interp->trace_text);
   SetTextAttribute(0x0B);
@@ -57,7 +57,7 @@ void trace_return(Interp* interp, std::string_view name) {
 }
 
 // "name {arg} {arg}" with each argument cut to 80 characters ("..." when longer than 79).
-std::string call_record(int argc, const std::string* argv) {
+std::string call_record(int argc, const Value* argv) {
   std::string record = argv[0];
   record += ' ';
   for (int i = 1; i < argc; ++i) {
@@ -90,7 +90,7 @@ void show_watches(Interp* interp) {
 
 void run_vars_command(Interp* interp) {
   if (CommandEntry* vars = quarnGetCommand(interp, "vars")) {
-    std::string words[1] = {"vars"};
+    Value words[1] = {"vars"};
     quarnCallHandler(interp, *vars, 1, words);
   }
 }
@@ -133,7 +133,7 @@ bool single_step(Interp* interp, std::string_view name) {
 int64_t now_ticks() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
 }  // namespace
 
-bool eval_hooks_before(Interp* interp, std::string_view name, int argc, std::string* argv, HookRun& run) {
+bool eval_hooks_before(Interp* interp, std::string_view name, int argc, Value* argv, HookRun& run) {
   if (is_traced(interp, name)) {
     run.traced = true;
     trace_exec(interp, argc, argv);

@@ -125,7 +125,7 @@ bool read_element(Interp* interp, std::string_view array, std::string_view subsc
     quarnError(interp, kBadSubscript, quoted_excerpt(source).c_str());
     return false;
   }
-  std::string key = std::move(interp->result);
+  std::string key = interp->result.release_text();
   interp->result.clear();
   try {
     Var* var = quarnGetVar(interp, array);

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "interp/value.h"
+
 // ---------------------------------------------------------------- return codes
 using ReturnCode = int;  // handlers may return any number (`error msg {} 42`)
 enum : int {
@@ -46,7 +48,7 @@ class hash_table;
 class Stack;
 
 struct Var {
-  std::string value;
+  Value value;
   std::string name;  // without any "::" prefix
   int type = VT_AUTO;
   int32_t length = 0;
@@ -67,7 +69,7 @@ struct Var {
 struct CallFrame {
   int32_t level = 0;
   int argc = 0;                  // words of the command being dispatched here
-  std::string* argv = nullptr;   // borrowed from quarnEval
+  Value* argv = nullptr;         // borrowed from quarnEval
   std::vector<std::shared_ptr<Var>> vars;  // oldest first: search from the back (newest first)
   // Newest record of each name, kept by the variable layer once the frame holds many
   // variables; rebuilt whenever `vars` no longer has the size it was built for.
@@ -85,7 +87,7 @@ void quarnIndexFrame(const CallFrame& frame);
 
 // ---------------------------------------------------------------- commands
 struct Interp;
-using CommandHandler = ReturnCode (*)(Interp* interp, int argc, std::string* argv, void* private_data);
+using CommandHandler = ReturnCode (*)(Interp* interp, int argc, Value* argv, void* private_data);
 
 struct CommandEntry {
   std::string name;
@@ -113,7 +115,7 @@ struct Interp {
   uint64_t command_generation = quarnNextGeneration();
   std::unordered_map<std::string_view, size_t> command_index;  // name -> position in `commands`
   uint64_t index_generation = 0;                               // generation the index was built for
-  std::string result;
+  Value result;
   int64_t command_serial = 0;
   std::string trace_text;
   bool trace_on = false;
@@ -154,6 +156,11 @@ inline ReturnCode quarnSetResult(Interp* interp, std::string&& text) {
   interp->result = std::move(text);
   return RC_OK;
 }
+// The result shares the value's text.
+inline ReturnCode quarnSetResult(Interp* interp, const Value& value) {
+  interp->result = value;
+  return RC_OK;
+}
 CallFrame* quarnFrameAtLevel(Interp* interp, int level);
 CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name);
 void quarnDropCallFrame(Interp* interp);
@@ -162,7 +169,7 @@ void quarnDropCallFrame(Interp* interp);
 // Evaluates a script; the result of the last command is left in interp->result.
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only = false, bool keep_vars = false);
 // Joins words as the evaluator does for substitute-only mode and traces.
-std::string quarnJoinWords(int argc, const std::string* argv);
+std::string quarnJoinWords(int argc, const Value* argv);
 
 // ---------------------------------------------------------------- registry
 int quarnRegisterCommand(Interp* interp, std::string_view name, CommandHandler handler,
@@ -198,10 +205,10 @@ int quarnError(Interp* interp, const char* format, ...) QUARN_PRINTF(2, 3);
 void quarnSyntaxError(Interp* interp, int number, const char* text);
 const char* quarnCodeName(Interp* interp, int code);
 void quarnCrashReport(const char* place, const char* text = nullptr);
-ReturnCode quarnArgError(Interp* interp, int argc, std::string* argv, const char* name);
+ReturnCode quarnArgError(Interp* interp, int argc, Value* argv, const char* name);
 
 // Calls a command as the evaluator does: counted as running, its words recorded in the
 // current frame for the length of the call.
-ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, std::string* argv);
+ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, Value* argv);
 // Runs a handler, turning a C++ exception escaping it into the crash report and RC_ERROR.
-ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, std::string* argv);
+ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, Value* argv);

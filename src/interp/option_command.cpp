@@ -93,7 +93,7 @@ void list_switches() {
 }
 
 // Applies the words after the name: push, pop and reset first, then on/off (the last one wins).
-void apply_words(const Switch& s, int count, const std::string* words) {
+void apply_words(const Switch& s, int count, const Value* words) {
   bool push = false, pop = false, reset = false;
   std::optional<bool> value;
   for (int i = 0; i < count; ++i) {
@@ -111,7 +111,7 @@ void apply_words(const Switch& s, int count, const std::string* words) {
 }
 }  // namespace
 
-ReturnCode quarnCommandOption(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandOption(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   ConsoleOpen();
   if (argc < 2) {

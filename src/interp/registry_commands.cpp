@@ -20,7 +20,7 @@ void append_name(std::string& out, const std::string& name) {
     out += name;
 }
 
-std::string matching_names(Interp* interp, const std::string* pattern, bool procs_only) {
+std::string matching_names(Interp* interp, const Value* pattern, bool procs_only) {
   std::string out;
   for (const CommandEntry& e : interp->commands) {
     if (procs_only && e.flags == 0) continue;
@@ -34,29 +34,29 @@ std::string matching_names(Interp* interp, const std::string* pattern, bool proc
 bool verbose_errors() { return quarn_options.error_display || quarn_options.verbose; }
 }  // namespace
 
-ReturnCode quarnCommandIsCommand(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandIsCommand(Interp* interp, int argc, Value* argv, void*) {
   if (argc != 2) return quarnArgError(interp, argc, argv, "is_command");
   return quarnSetResult(interp, quarnGetCommand(interp, argv[1]) ? "1" : "0");
 }
 
-ReturnCode quarnCommandCommands(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandCommands(Interp* interp, int argc, Value* argv, void*) {
   if (argc > 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   return quarnSetResult(interp, matching_names(interp, argc > 1 ? &argv[1] : nullptr, false));
 }
 
-ReturnCode quarnCommandProcs(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandProcs(Interp* interp, int argc, Value* argv, void*) {
   if (argc > 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::string names = matching_names(interp, argc > 1 ? &argv[1] : nullptr, true);
   if (!names.empty()) interp->result = std::move(names);
   return RC_OK;
 }
 
-ReturnCode quarnCommandIsActive(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandIsActive(Interp* interp, int argc, Value* argv, void*) {
   if (argc != 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   return quarnSetResult(interp, std::to_string(quarnIsActive(interp, argv[1])));
 }
 
-ReturnCode quarnCommandAlias(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandAlias(Interp* interp, int argc, Value* argv, void*) {
   if (argc != 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   CommandEntry* existing = quarnGetCommand(interp, argv[2]);
   if (!existing) {
@@ -79,7 +79,7 @@ ReturnCode quarnCommandAlias(Interp* interp, int argc, std::string* argv, void*)
   return RC_OK;
 }
 
-ReturnCode quarnCommandRename(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandRename(Interp* interp, int argc, Value* argv, void*) {
   if (argc < 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   bool nocomplain = false;
   for (int i = 3; i < argc; ++i)
@@ -125,11 +125,11 @@ bool refuse_active(Interp* interp, const std::string& cmd, const std::string& na
 }
 }  // namespace
 
-ReturnCode quarnCommandUndef(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandUndef(Interp* interp, int argc, Value* argv, void*) {
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   bool nocomplain = ascii_iequals(argv[argc - 1], "-nocomplain");
   bool procs_only = false;
-  const std::string* pattern = nullptr;
+  const Value* pattern = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == "-proc") procs_only = true;
     if (argv[i] == "-glob") pattern = i + 1 < argc ? &argv[i + 1] : &argv[0];

@@ -58,7 +58,7 @@ bool unset_array(const UnsetRun& run, CallFrame* frame, Var* var, const std::str
     return true;
   }
   CommandEntry entry = *found;  // the handler may change the command table
-  std::vector<std::string> words = {"array", "unset", word};
+  std::vector<Value> words = {"array", "unset", word};
   if (run.nocomplain) words.push_back("-nocomplain");
   if (run.allow_const) words.push_back("-const");
   return quarnCallHandler(run.interp, entry, static_cast<int>(words.size()), words.data()) == RC_OK;
@@ -127,15 +127,15 @@ bool unset_glob(const UnsetRun& run, const std::string& word, bool& matched) {
 }
 }  // namespace
 
-ReturnCode quarnCommandUnset(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandUnset(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   UnsetRun run{interp, argv[0].c_str()};
-  std::vector<const std::string*> names;
+  std::vector<const Value*> names;
   for (int i = 1; i < argc; ++i)
     if (!parse_option(run, argv[i])) names.push_back(&argv[i]);
   bool all_removed = true, matched = false;
-  for (const std::string* word : names) {
+  for (const Value* word : names) {
     Subscript sub;
     if (parse_subscript(*word, sub) == SubscriptKind::Element) {
       if (!unset_element(run, *word, sub)) {

@@ -109,7 +109,7 @@ bool is_level_word(std::string_view word) {
 }
 }  // namespace
 
-ReturnCode quarnCommandSet(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandSet(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   if (argv[1] == "-") return RC_OK;
@@ -124,10 +124,10 @@ ReturnCode quarnCommandSet(Interp* interp, int argc, std::string* argv, void*) {
   return quarnSetVar(interp, argv[1], value, true);
 }
 
-ReturnCode quarnCommandConst(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandConst(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   bool nocomplain = false;
-  std::vector<const std::string*> words;
+  std::vector<const Value*> words;
   for (int i = 1; i < argc; ++i) {
     if (ascii_iequals(argv[i], "-nocomplain"))
       nocomplain = true;
@@ -138,12 +138,12 @@ ReturnCode quarnCommandConst(Interp* interp, int argc, std::string* argv, void*)
   return quarnMakeConst(interp, *words[0], *words[1], false, nocomplain, argv[0].c_str()) ? RC_ERROR : RC_OK;
 }
 
-ReturnCode quarnCommandSetResult(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandSetResult(Interp* interp, int argc, Value* argv, void*) {
   if (argc != 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   return quarnSetResult(interp, argv[1]);
 }
 
-ReturnCode quarnCommandUpvar(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandUpvar(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   bool nocomplain = false;
   std::vector<std::string_view> words;
@@ -173,25 +173,25 @@ ReturnCode quarnCommandUpvar(Interp* interp, int argc, std::string* argv, void*)
   return make_link(interp, argv[0].c_str(), level, name, local, nocomplain);
 }
 
-ReturnCode quarnCommandGlobal(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandGlobal(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  const std::string* initial = nullptr;
-  std::vector<const std::string*> names;
+  const Value* initial = nullptr;
+  std::vector<const Value*> names;
   for (int i = 1; i < argc; ++i) {
     if (ascii_iequals(argv[i], "-value") && i + 1 < argc)
       initial = &argv[++i];
     else
       names.push_back(&argv[i]);
   }
-  for (const std::string* name : names) {
+  for (const Value* name : names) {
     std::string_view plain = without_prefix(*name);
     bool existed = interp->global_frame()->find(plain) != nullptr;
     size_t cut = name->rfind("::");
-    std::string local = cut == std::string::npos ? *name : name->substr(cut + 2);
+    std::string local = cut == std::string::npos ? name->str() : name->substr(cut + 2);
     // At the top level the name already is the global variable: nothing to link.
     if (interp->frame != interp->global_frame()) {
-      std::string words[4] = {"upvar", "@0", *name, local};
+      Value words[4] = {"upvar", "@0", *name, local};
       ReturnCode rc = quarnCommandUpvar(interp, 4, words, nullptr);
       if (rc != RC_OK) {
         quarnError(interp, "%s: %s setting variable '%s'\r\n", argv[0].c_str(), "Error",
@@ -210,7 +210,7 @@ ReturnCode quarnCommandGlobal(Interp* interp, int argc, std::string* argv, void*
   return quarnSetResult(interp, "1");
 }
 
-ReturnCode quarnCommandUplevel(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode quarnCommandUplevel(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   int level = 0;

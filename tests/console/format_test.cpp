@@ -10,14 +10,14 @@
 namespace {
 struct FormatCase {
   const char* format;
-  std::vector<std::string> values;
+  std::vector<Value> values;
   std::string expected;
 };
 
 void expect_cases(const std::vector<FormatCase>& cases) {
   for (const FormatCase& c : cases) {
     std::string shown = c.format;
-    for (const std::string& v : c.values) shown += " [" + v + "]";
+    for (const Value& v : c.values) shown += " [" + v + "]";
     EXPECT_EQ(quarn_format(c.format, c.values), c.expected) << shown;
   }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 struct OutputCase {
-  std::vector<std::string> words;
+  std::vector<Value> words;
   std::string output;
   std::string result;  // the result beforehand is "before"
   int code;
@@ -105,7 +105,7 @@ TEST_F(OutputCommandsTest, PrintfWritesAndCountsFormatChecksItsWords) {
       {{"format", "%s"}, "", "%s", RC_OK},
   });
   for (const char* name : {"format", "printf"}) {
-    std::string words[] = {name};
+    Value words[] = {name};
     EXPECT_EQ(handler_for(name)(interp.get(), 1, words, nullptr), RC_STOP) << name;
     EXPECT_NE(ConsoleTakeOutput().find("Wrong number of args (1)"), std::string::npos) << name;
   }

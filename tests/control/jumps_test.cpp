@@ -52,7 +52,7 @@ TEST(Halt, SingleStepOnlyWithBreakpoints) {
   RunScript("");  // a fresh interpreter and options
   auto interp = quarnCreateInterp();
   quarnRegisterBuiltins(interp.get());
-  std::string halt[1] = {"halt"}, resume[1] = {"resume"};
+  Value halt[1] = {"halt"}, resume[1] = {"resume"};
   CommandEntry* entry = quarnGetCommand(interp.get(), "halt");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(quarnCallHandler(interp.get(), *entry, 1, halt), RC_OK);

@@ -126,7 +126,7 @@ TEST(Proc, FramesReleasedOnErrors) {
 TEST(ProcCall, NullDefinitionAndLevelLimitDirectly) {
   ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
   auto interp = quarnCreateInterp();
-  std::string words[1] = {"p"};
+  Value words[1] = {"p"};
   EXPECT_EQ(quarnCommandCallProc(interp.get(), 1, words, nullptr), RC_ERROR);
   auto def = quarnMakeProcDef(interp.get(), "p", "", "");
   for (int i = 0; i < kMaxProcLevel; ++i) quarnPushCallFrame(interp.get(), "x");

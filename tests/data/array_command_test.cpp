@@ -32,7 +32,7 @@ void run_cases(std::initializer_list<Case> cases) {
     quarnRegisterBuiltins(interp.get());
     ConsoleTakeOutput();
     for (const Step& step : c.steps) {
-      std::vector<std::string> words = step.words;
+      std::vector<Value> words(step.words.begin(), step.words.end());
       CommandEntry* entry = quarnGetCommand(interp.get(), words[0]);
       ASSERT_NE(entry, nullptr) << words[0];
       interp->result = "(untouched)";

@@ -5,7 +5,7 @@
 
 namespace {
 // The stand-in procedure: its body names what it does.
-ReturnCode fake_procedure(Interp* interp, int argc, std::string* argv, void* data) {
+ReturnCode fake_procedure(Interp* interp, int argc, Value* argv, void* data) {
   const std::string& body = *static_cast<std::string*>(data);
   if (body == "name") return quarnSetResult(interp, argv[0]);
   if (body == "fail") return RC_ERROR;
@@ -16,7 +16,7 @@ ReturnCode fake_procedure(Interp* interp, int argc, std::string* argv, void* dat
 }
 
 // proc name params body
-ReturnCode fake_proc(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode fake_proc(Interp* interp, int argc, Value* argv, void*) {
   return quarnRegisterCommand(interp, argv[1], fake_procedure, std::make_shared<std::string>(argv[3]), 1);
 }
 

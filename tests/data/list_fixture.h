@@ -39,7 +39,8 @@ class CommandFixture : public testing::Test {
   }
   void TearDown() override { quarn_current = nullptr; }
 
-  Outcome Call(std::vector<std::string> words) {
+  Outcome Call(const std::vector<std::string>& text) {
+    std::vector<Value> words(text.begin(), text.end());
     const CommandEntry* entry = quarnGetCommand(interp_.get(), words.at(0));
     if (!entry) ADD_FAILURE() << "no command " << words[0];
     if (!entry) return {-1, "", ""};

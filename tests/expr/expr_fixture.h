@@ -39,13 +39,14 @@ class ExprCommandTest : public ::testing::Test {
     ConsoleTakeOutput();
   }
 
-  CallOutcome Call(std::vector<std::string> words) {
+  CallOutcome Call(const std::vector<std::string>& words) {
     std::string command = words.at(0);
-    return CallAs(command, std::move(words));
+    return CallAs(command, words);
   }
 
   // Calls the handler registered as `command` with words whose first word may differ.
-  CallOutcome CallAs(const std::string& command, std::vector<std::string> words) {
+  CallOutcome CallAs(const std::string& command, const std::vector<std::string>& text) {
+    std::vector<::Value> words(text.begin(), text.end());
     CommandEntry* entry = quarnGetCommand(interp_.get(), command);
     EXPECT_NE(entry, nullptr) << "not registered: " << command;
     if (!entry) return {};
@@ -69,12 +70,12 @@ class ExprCommandTest : public ::testing::Test {
 
   std::string ErrorMsg() {
     Var* v = quarnGetVar(interp_.get(), "::errorMsg");
-    return v ? v->value : std::string();
+    return v ? v->value.str() : std::string();
   }
 
   std::string Value(const char* name) {
     Var* v = quarnGetVar(interp_.get(), name);
-    return v ? v->value : std::string("<missing>");
+    return v ? v->value.str() : std::string("<missing>");
   }
 
   void Set(const char* name, const char* value) { set_var(interp_.get(), name, value); }

@@ -19,69 +19,69 @@
 
 namespace {
 // ---------------------------------------------------------------- test-only commands
-ReturnCode t_set(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode t_set(Interp* interp, int argc, Value* argv, void*) {
   if (argc == 2) return quarnSetVar(interp, argv[1], std::nullopt, true);
   return quarnSetVar(interp, argv[1], std::string_view(argv[2]), true);
 }
 // Writes its words joined by blanks and a line end.
-ReturnCode t_say(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode t_say(Interp* interp, int argc, Value* argv, void*) {
   std::string line;
   for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + argv[i];
   ConsolePrintf("%s\r\n", line.c_str());
   return quarnSetResult(interp, "");
 }
 // The result shows each word after the name in angle brackets.
-ReturnCode t_words(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode t_words(Interp* interp, int argc, Value* argv, void*) {
   std::string out;
   for (int i = 1; i < argc; ++i) out += "<" + argv[i] + ">";
   return quarnSetResult(interp, out);
 }
 // t_code code ?result?: returns the code with that result.
-ReturnCode t_code(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode t_code(Interp* interp, int argc, Value* argv, void*) {
   quarnSetResult(interp, argc > 2 ? argv[2] : "");
   return std::atoi(argv[1].c_str());
 }
-ReturnCode t_frame(Interp* interp, int, std::string*, void*) {
+ReturnCode t_frame(Interp* interp, int, Value*, void*) {
   return quarnSetResult(interp, std::to_string(interp->frame->level));
 }
-ReturnCode t_serial(Interp* interp, int, std::string*, void*) {
+ReturnCode t_serial(Interp* interp, int, Value*, void*) {
   return quarnSetResult(interp, std::to_string(interp->command_serial));
 }
-ReturnCode t_argv(Interp* interp, int, std::string*, void*) {
+ReturnCode t_argv(Interp* interp, int, Value*, void*) {
   CallFrame* f = interp->frame;
   return quarnSetResult(interp, std::to_string(f->argc) + " " + f->argv[0] + " " + f->argv[f->argc - 1]);
 }
-ReturnCode t_lsc(Interp* interp, int, std::string*, void*) {
+ReturnCode t_lsc(Interp* interp, int, Value*, void*) {
   return quarnSetResult(interp, std::to_string(interp->last_subst_code));
 }
-ReturnCode t_dict(Interp* interp, int, std::string*, void*) {
+ReturnCode t_dict(Interp* interp, int, Value*, void*) {
   interp->last_value_type = VT_DICTIONARY;
   return RC_OK;
 }
-ReturnCode t_throw(Interp*, int, std::string*, void*) { throw std::runtime_error("boom"); }
-ReturnCode t_err(Interp* interp, int, std::string* argv, void*) {
+ReturnCode t_throw(Interp*, int, Value*, void*) { throw std::runtime_error("boom"); }
+ReturnCode t_err(Interp* interp, int, Value* argv, void*) {
   quarnError(interp, "%s: failed\r\n", argv[0].c_str());
   return RC_ERROR;
 }
-ReturnCode t_eval(Interp* interp, int, std::string* argv, void*) { return quarnEval(interp, argv[1]); }
-ReturnCode t_subst(Interp* interp, int, std::string* argv, void*) { return quarnEval(interp, argv[1], true); }
-ReturnCode t_keep(Interp* interp, int, std::string* argv, void*) { return quarnEval(interp, argv[1], true, true); }
-ReturnCode t_self(Interp* interp, int, std::string*, void*) { return quarnSetResult(interp, "t_self"); }
-ReturnCode t_top(Interp* interp, int, std::string*, void*) { return quarnSetResult(interp, quarn_call_stack.back()); }
-ReturnCode t_recurse(Interp* interp, int, std::string*, void*) { return quarnEval(interp, "t_recurse"); }
+ReturnCode t_eval(Interp* interp, int, Value* argv, void*) { return quarnEval(interp, argv[1]); }
+ReturnCode t_subst(Interp* interp, int, Value* argv, void*) { return quarnEval(interp, argv[1], true); }
+ReturnCode t_keep(Interp* interp, int, Value* argv, void*) { return quarnEval(interp, argv[1], true, true); }
+ReturnCode t_self(Interp* interp, int, Value*, void*) { return quarnSetResult(interp, "t_self"); }
+ReturnCode t_top(Interp* interp, int, Value*, void*) { return quarnSetResult(interp, quarn_call_stack.back()); }
+ReturnCode t_recurse(Interp* interp, int, Value*, void*) { return quarnEval(interp, "t_recurse"); }
 // Procedure-like commands (flags 1): a body run in a new frame, and a bare RC_RETURN.
-ReturnCode t_call(Interp* interp, int, std::string* argv, void*) {
+ReturnCode t_call(Interp* interp, int, Value* argv, void*) {
   std::string body = argv[1];
   quarnPushCallFrame(interp, argv[0]);
   ReturnCode code = quarnEval(interp, body);
   quarnDropCallFrame(interp);
   return code;
 }
-ReturnCode t_proc_return(Interp* interp, int, std::string*, void*) {
+ReturnCode t_proc_return(Interp* interp, int, Value*, void*) {
   quarnSetResult(interp, "r");
   return RC_RETURN;
 }
-ReturnCode t_unknown(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode t_unknown(Interp* interp, int argc, Value* argv, void*) {
   return quarnSetResult(interp, quarnJoinWords(argc, argv));
 }
 

@@ -25,7 +25,8 @@ class HandlerTest : public ::testing::Test {
   void TearDown() override { quarn_current = nullptr; }
 
   // Runs one command; `output` receives what it wrote.
-  ReturnCode run(std::vector<std::string> words) {
+  ReturnCode run(const std::vector<std::string>& text) {
+    std::vector<Value> words(text.begin(), text.end());
     CommandEntry* entry = quarnGetCommand(interp, words[0]);
     EXPECT_NE(entry, nullptr) << words[0];
     if (!entry) return -1;

@@ -4,7 +4,7 @@
 #include "interp/interp.h"
 
 namespace {
-ReturnCode nop(Interp*, int, std::string*, void*) { return RC_OK; }
+ReturnCode nop(Interp*, int, Value*, void*) { return RC_OK; }
 
 TEST(Registry, KeepsByteOrderAndFindsNames) {
   auto interp = quarnCreateInterp();

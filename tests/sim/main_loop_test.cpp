@@ -23,7 +23,7 @@ struct Tally {
 
 bool is_branch(const std::string& name) { return name == "down_branch" || name == "shunt_soo_to_quillby"; }
 
-ReturnCode counted_movement(Interp* interp, int argc, std::string* argv, void* data) {
+ReturnCode counted_movement(Interp* interp, int argc, Value* argv, void* data) {
   auto& tally = *static_cast<Tally*>(data);
   ++tally.count[argv[0]];
   if (is_branch(argv[0])) {
@@ -36,7 +36,7 @@ ReturnCode counted_movement(Interp* interp, int argc, std::string* argv, void* d
   return tally.main_movements >= kIterations ? RC_BREAK : RC_OK;  // ends the endless loop
 }
 
-ReturnCode no_wait(Interp*, int, std::string*, void*) { return RC_OK; }
+ReturnCode no_wait(Interp*, int, Value*, void*) { return RC_OK; }
 
 std::vector<std::string> words(const std::string& text) {
   std::istringstream in(text);
@@ -91,7 +91,7 @@ struct CallRecord {
   std::vector<std::vector<std::string>> calls;
 };
 
-ReturnCode recorded_movement(Interp* interp, int argc, std::string* argv, void* data) {
+ReturnCode recorded_movement(Interp* interp, int argc, Value* argv, void* data) {
   auto& record = *static_cast<CallRecord*>(data);
   record.calls.emplace_back(argv, argv + argc);
   return record.calls.size() >= 2000 ? RC_BREAK : RC_OK;

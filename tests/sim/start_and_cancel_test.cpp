@@ -21,7 +21,7 @@ struct SleepLimit {
   int count = 0;
 };
 
-ReturnCode limited_sleep(Interp* interp, int argc, std::string* argv, void* data) {
+ReturnCode limited_sleep(Interp* interp, int argc, Value* argv, void* data) {
   auto& sleeps = *static_cast<SleepLimit*>(data);
   return ++sleeps.count >= sleeps.limit ? RC_EXIT : RC_OK;
 }
@@ -35,7 +35,7 @@ int run_with_sleep_limit(SimSession& session, const std::vector<std::string>& sw
 
 // Replaces `inkey`: the first poll for ESC, which comes with the first long wait after
 // the screen is painted, ends the script there.
-ReturnCode stop_at_poll(Interp* interp, int argc, std::string* argv, void* data) { return RC_EXIT; }
+ReturnCode stop_at_poll(Interp* interp, int argc, Value* argv, void* data) { return RC_EXIT; }
 
 int run_to_first_poll(SimSession& session, const std::vector<std::string>& switches) {
   return session.run(switches, "", [&](Interp*) { session.replace_command("inkey", stop_at_poll); });
@@ -122,9 +122,9 @@ TEST(StartUp, SoundsOffWithoutBellFiles) {
 }
 
 // A console that cannot be made bigger: `console size` is refused, the rest goes through.
-ReturnCode fixed_size_console(Interp* interp, int argc, std::string* argv, void*) {
+ReturnCode fixed_size_console(Interp* interp, int argc, Value* argv, void*) {
   if (argc > 1 && argv[1] == "size") return quarnSetResult(interp, "1");
-  std::vector<std::string> words(argv, argv + argc);
+  std::vector<Value> words(argv, argv + argc);
   words[0] = "real_console";
   return quarnInvoke(interp, *quarnGetCommand(interp, "real_console"), argc, words.data());
 }

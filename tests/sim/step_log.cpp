@@ -10,12 +10,12 @@ struct Wrapped {
   std::string real_name;
 };
 
-ReturnCode logged_call(Interp* interp, int argc, std::string* argv, void* data) {
+ReturnCode logged_call(Interp* interp, int argc, Value* argv, void* data) {
   auto& wrapped = *static_cast<Wrapped*>(data);
   StepLog::State& state = *wrapped.state;
   size_t index = state.calls.size();
   state.calls.push_back({state.depth, quarnJoinWords(argc, argv)});
-  std::vector<std::string> words(argv, argv + argc);
+  std::vector<Value> words(argv, argv + argc);
   words[0] = wrapped.real_name;
   CommandEntry* entry = quarnGetCommand(interp, wrapped.real_name);
   if (!entry) return quarnError(interp, "%s: lost its original\r\n", argv[0].c_str());

@@ -1,0 +1,161 @@
+// Value: a text shared by variables, command words and results. Copying a Value copies a
+// reference; changing one changes only its own text (copied first when it is shared). A text
+// may carry internal forms (a list's elements) worked out once and dropped when it changes.
+// Values belong to the interpreter's thread: the reference count is not atomic.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class Value;
+std::ostream& operator<<(std::ostream& out, const Value& value);
+
+// Something worked out from a value's text and kept with it (a subclass per kind).
+struct ValueForm {
+  virtual ~ValueForm() = default;
+};
+
+class Value {
+ public:
+  using size_type = std::string::size_type;
+  static constexpr size_type npos = std::string::npos;
+
+  Value() = default;
+  Value(std::string_view text) : rep_(text.empty() ? nullptr : new Rep(std::string(text))) {}
+  Value(const char* text) : Value(std::string_view(text)) {}
+  Value(const std::string& text) : Value(std::string_view(text)) {}
+  Value(std::string&& text) : rep_(text.empty() ? nullptr : new Rep(std::move(text))) {}
+  Value(const Value& other) noexcept : rep_(other.rep_) {
+    if (rep_) ++rep_->refs;
+  }
+  Value(Value&& other) noexcept : rep_(std::exchange(other.rep_, nullptr)) {}
+  ~Value() { release(); }
+
+  Value& operator=(const Value& other) noexcept {
+    if (other.rep_) ++other.rep_->refs;
+    release();
+    rep_ = other.rep_;
+    return *this;
+  }
+  Value& operator=(Value&& other) noexcept {
+    if (this != &other) {
+      release();
+      rep_ = std::exchange(other.rep_, nullptr);
+    }
+    return *this;
+  }
+  Value& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+  Value& operator=(const char* text) { return *this = std::string_view(text); }
+  Value& operator=(const std::string& text) { return *this = std::string_view(text); }
+  Value& operator=(std::string&& text);
+  Value& operator=(char c) { return *this = std::string_view(&c, 1); }
+
+  // Reading: the text, as std::string and std::string_view.
+  const std::string& str() const { return rep_ ? rep_->text : empty_text(); }
+  operator const std::string&() const { return str(); }
+  operator std::string_view() const { return str(); }
+  std::string_view view() const { return str(); }
+  const char* c_str() const { return str().c_str(); }
+  const char* data() const { return str().data(); }
+  size_type size() const { return str().size(); }
+  size_type length() const { return str().size(); }
+  bool empty() const { return str().empty(); }
+  char operator[](size_type i) const { return str()[i]; }
+  char front() const { return str().front(); }
+  char back() const { return str().back(); }
+  std::string::const_iterator begin() const { return str().begin(); }
+  std::string::const_iterator end() const { return str().end(); }
+  std::string substr(size_type pos = 0, size_type n = npos) const { return str().substr(pos, n); }
+  size_type find(std::string_view s, size_type pos = 0) const { return view().find(s, pos); }
+  size_type find(char c, size_type pos = 0) const { return view().find(c, pos); }
+  size_type rfind(std::string_view s, size_type pos = npos) const { return view().rfind(s, pos); }
+  size_type rfind(char c, size_type pos = npos) const { return view().rfind(c, pos); }
+  size_type find_first_of(std::string_view s, size_type pos = 0) const { return view().find_first_of(s, pos); }
+  size_type find_first_not_of(std::string_view s, size_type pos = 0) const {
+    return view().find_first_not_of(s, pos);
+  }
+  size_type find_last_of(std::string_view s, size_type pos = npos) const { return view().find_last_of(s, pos); }
+  size_type find_last_not_of(std::string_view s, size_type pos = npos) const {
+    return view().find_last_not_of(s, pos);
+  }
+  int compare(std::string_view s) const { return view().compare(s); }
+  bool starts_with(std::string_view s) const { return view().starts_with(s); }
+  bool starts_with(char c) const { return view().starts_with(c); }
+  bool ends_with(std::string_view s) const { return view().ends_with(s); }
+  bool ends_with(char c) const { return view().ends_with(c); }
+
+  friend bool operator==(const Value& a, const Value& b) { return a.rep_ == b.rep_ || a.view() == b.view(); }
+  friend bool operator==(const Value& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const Value& a, const std::string& b) { return a.view() == std::string_view(b); }
+  friend bool operator==(const Value& a, const char* b) { return a.view() == std::string_view(b); }
+  friend auto operator<=>(const Value& a, const Value& b) { return a.view() <=> b.view(); }
+  friend auto operator<=>(const Value& a, std::string_view b) { return a.view() <=> b; }
+  friend auto operator<=>(const Value& a, const std::string& b) { return a.view() <=> std::string_view(b); }
+  friend auto operator<=>(const Value& a, const char* b) { return a.view() <=> std::string_view(b); }
+  friend std::string operator+(const Value& a, std::string_view b) { return concat(a.view(), b); }
+  friend std::string operator+(std::string_view a, const Value& b) { return concat(a, b.view()); }
+  friend std::string operator+(const Value& a, const Value& b) { return concat(a.view(), b.view()); }
+  friend std::string operator+(const Value& a, const std::string& b) { return concat(a.view(), b); }
+  friend std::string operator+(const std::string& a, const Value& b) { return concat(a, b.view()); }
+  friend std::string operator+(const Value& a, const char* b) { return concat(a.view(), b); }
+  friend std::string operator+(const char* a, const Value& b) { return concat(a, b.view()); }
+  friend std::string operator+(const Value& a, char b) { return concat(a.view(), std::string_view(&b, 1)); }
+  friend std::string operator+(char a, const Value& b) { return concat(std::string_view(&a, 1), b.view()); }
+
+  // Changing: this value's own text, copied first when shared; kept forms are dropped.
+  std::string& edit();
+  void assign(std::string_view text);
+  void assign(const char* text, size_type n) { assign(std::string_view(text, n)); }
+  void clear();
+  Value& append(std::string_view text) {
+    if (!text.empty()) edit().append(text);
+    return *this;
+  }
+  Value& append(size_type n, char c) {
+    if (n) edit().append(n, c);
+    return *this;
+  }
+  Value& operator+=(std::string_view text) { return append(text); }
+  Value& operator+=(const std::string& text) { return append(text); }
+  Value& operator+=(const Value& text) { return append(text.view()); }
+  Value& operator+=(const char* text) { return append(std::string_view(text)); }
+  Value& operator+=(char c) { return append(1, c); }
+  void push_back(char c) { append(1, c); }
+  void resize(size_type n) { edit().resize(n); }
+  void erase(size_type pos, size_type n = npos) { edit().erase(pos, n); }
+  // Takes the text out (leaving this empty); moves when not shared.
+  std::string release_text();
+
+  // Whether another Value refers to the same text.
+  bool shared() const { return rep_ && rep_->refs > 1; }
+  bool same_text(const Value& other) const { return rep_ && rep_ == other.rep_; }
+  // The kept form (null when none), and keeping one (dropped by any change of the text).
+  ValueForm* form() const { return rep_ ? rep_->form.get() : nullptr; }
+  void keep_form(std::unique_ptr<ValueForm> form) const {
+    if (rep_) rep_->form = std::move(form);
+  }
+
+ private:
+  struct Rep {
+    explicit Rep(std::string&& t) : text(std::move(t)) {}
+    std::string text;
+    uint32_t refs = 1;
+    mutable std::unique_ptr<ValueForm> form;
+  };
+  static const std::string& empty_text();
+  static std::string concat(std::string_view a, std::string_view b);
+  void release() {
+    if (rep_ && --rep_->refs == 0) delete rep_;
+    rep_ = nullptr;
+  }
+
+  Rep* rep_ = nullptr;  // null: the empty text
+};
