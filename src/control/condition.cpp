@@ -68,7 +68,7 @@ ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& v
   return code;
 }
 
-ReturnCode eval_condition(Interp* interp, std::string_view text, TruthRule rule, bool& truth) {
+ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, bool& truth) {
   if (!quarn_options.expression_mode) {
     ReturnCode code = quarnEval(interp, text);
     truth = truth_of(interp->result, rule, false);

@@ -19,7 +19,7 @@ enum class TruthRule {
 // Evaluates a condition in the current frame and sets `truth` by the rule. Returns the
 // evaluation's code (the callers decide which codes end them); the result holds the
 // condition's value. An expression error under While ends the loop: RC_OK, false.
-ReturnCode eval_condition(Interp* interp, std::string_view text, TruthRule rule, bool& truth);
+ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, bool& truth);
 
 // Evaluates an expression (switch -eval, expression-mode conditions); value receives the
 // value, or stays empty when the evaluator produced none.

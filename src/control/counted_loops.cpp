@@ -7,7 +7,7 @@ namespace {
 constexpr const char* kInvalidIncrement = "%s: Invalid increment 0\r\n";
 
 // loop count ?step? body: an unnamed counter from 0.
-ReturnCode count_loop(Interp* interp, int64_t count, int64_t step, const std::string& body) {
+ReturnCode count_loop(Interp* interp, int64_t count, int64_t step, const Value& body) {
   const bool upwards = step > 0;
   for (int64_t counter = 0; upwards ? counter < count : counter > count;
        counter = static_cast<int64_t>(static_cast<uint64_t>(counter) + static_cast<uint64_t>(step))) {
@@ -31,7 +31,7 @@ ReturnCode variable_loop(Interp* interp, int argc, Value* argv, Read read, Forma
     quarnError(interp, kInvalidIncrement, argv[0].c_str());
     return RC_ERROR;
   }
-  const std::string& body = argv[argc - 1];
+  const Value& body = argv[argc - 1];
   for (;;) {
     if (set_var(interp, name, format(value).view()) != 0) return RC_ERROR;  // a constant, say
     if (downwards ? value <= to : value >= to) return RC_OK;

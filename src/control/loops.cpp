@@ -59,7 +59,7 @@ QUARN_HANDLER(quarnCommandDo) {
 QUARN_HANDLER(quarnCommandFor) {
   QUARN_MARK();
   if (argc != 5) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  const std::string_view cond = argv[2].empty() ? std::string_view("1") : std::string_view(argv[2]);
+  const Value cond = argv[2].empty() ? Value("1") : argv[2];
   if (quarnEval(interp, argv[1]) != RC_OK) {
     quarnError(interp, "for: Failed to initialise for {%s}\r\n", argv[1].c_str());
     return RC_ERROR;

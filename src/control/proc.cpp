@@ -78,18 +78,10 @@ bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
     const ProcParam& param = def.params[i];
     if (param.name.empty()) continue;
     const bool last = i == count - 1;
-    std::string_view value = param.default_value;
-    std::string joined;
-    if (k < argc) {
-      if (last && argc - k > 1 && param.name == "args") {
-        joined = join_rest(k, argc, argv);
-        value = joined;
-      } else {
-        value = argv[k];
-      }
-    }
+    Value value = param.default_value;
+    if (k < argc) value = last && argc - k > 1 && param.name == "args" ? Value(join_rest(k, argc, argv)) : argv[k];
     ++k;
-    if (set_var(interp, param.name, value) != 0) {
+    if (set_var_value(interp, param.name, value) != 0) {
       quarnError(interp, "proc '%s' Failed to set variable '%s'\r\n", argv[0].c_str(), param.name.c_str());
       quarnError(interp, "proc: Exception calling '%s'\r\n", argv[0].c_str());
       interp->result.clear();

@@ -15,13 +15,13 @@ constexpr int32_t kMaxProcLevel = 1000;
 struct ProcParam {
   int parts = 0;  // 1: bare name, 2: name and default, 0: empty element
   std::string name;
-  std::string default_value;  // computed once, when the procedure is defined
+  Value default_value;  // computed once, when the procedure is defined
 };
 
 // Shared by a procedure's entry and its aliases; a running call keeps it alive.
 struct ProcDef : std::enable_shared_from_this<ProcDef> {
   std::string arg_text;
-  std::string body;
+  Value body;
   std::vector<ProcParam> params;
 };
 

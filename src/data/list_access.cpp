@@ -27,10 +27,11 @@ struct Pick {
   bool found = false;
 };
 
-Pick pick_element(std::string_view list, int64_t index) {
+// `whole` is the value when the list is a word's whole text (its reading can be kept).
+Pick pick_element(std::string_view list, const Value* whole, int64_t index) {
   Pick pick;
   const int64_t last_needed = std::max<int64_t>(index, 1);
-  if (const ReadList* kept = kept_list(list, ListReader::Depth)) {
+  if (const ReadList* kept = whole ? kept_list(*whole, ListReader::Depth) : nullptr) {
     const int64_t count = static_cast<int64_t>(kept->items.size());
     pick.seen = std::min(count, last_needed + 1);
     pick.found = index >= 0 && index < count;
@@ -103,7 +104,7 @@ ReturnCode kept_from_end(Interp* interp, const std::string& command, const ReadL
 }
 
 // lindex list end?-N?: counted from the last element.
-ReturnCode index_from_end(Interp* interp, const std::string& command, std::string_view list, const EndIndex& end) {
+ReturnCode index_from_end(Interp* interp, const std::string& command, const Value& list, const EndIndex& end) {
   if (const ReadList* kept = kept_list(list, ListReader::Depth)) return kept_from_end(interp, command, *kept, end);
   TailKeeper tail(end.n);
   bool quote_break = false;
@@ -136,7 +137,7 @@ QUARN_HANDLER(quarnCommandLIndex) {
     }
     for (std::string_view index_text : indices) {
       const int64_t index = dec_to_int64(index_text);
-      Pick pick = pick_element(current, index);
+      Pick pick = pick_element(current, held.empty() && current.data() == argv[1].data() ? &argv[1] : nullptr, index);
       if (pick.seen <= 1) {
         std::string value(current);
         unwrap_braces(value);

@@ -37,6 +37,7 @@ QUARN_HANDLER(quarnCommandLAppend) {
     append_escaped(added, argv[i]);
   }
   if (var && !var->linked) {  // append in place: repeated lappends stay linear
+    quarnUnshareResult(interp, var->value);
     var->value += added;
     var->modified = true;
     return quarnSetResult(interp, var->value);

@@ -56,6 +56,7 @@ void store_text(Interp* interp, std::string_view name, Var* var, std::string tex
 template <class Edit>
 void edit_var_text(Interp* interp, std::string_view name, Var* var, Edit edit) {
   if (!var->linked) {
+    quarnUnshareResult(interp, var->value);
     edit(var->value.edit());
     var->modified = true;
     return;

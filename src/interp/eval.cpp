@@ -115,6 +115,7 @@ class Evaluation {
 };
 
 ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
+ReturnCode eval_text(Interp* interp, std::string_view script, bool subst_only, bool keep_vars);
 
 bool Evaluation::run() {
   for (const ScriptStep& step : script_.steps) {
@@ -147,7 +148,7 @@ bool Evaluation::set_word(const ScriptStep& step, Value& word) {
   if (step.type == PT_VAR) {
     if (step.plain_var && !keep_vars_) {
       if (const Var* var = quarnGetVar(interp_, script_.token(step))) {
-        word = var->value;
+        word.adopt(var->value);
         return true;
       }
     }
@@ -155,7 +156,7 @@ bool Evaluation::set_word(const ScriptStep& step, Value& word) {
     std::string_view text = script_.token(step);
     if (text.empty() || is_digit(text[0])) return substitute(step, word.edit());
     if (!run_bracketed(step)) return false;
-    word = interp_->result;
+    word.adopt(interp_->result);
     return true;
   } else if (kept_) {
     if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
@@ -395,14 +396,56 @@ ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, Valu
   return code;
 }
 
+namespace {
+// False once the host's cap on evaluation steps is spent.
+bool spend_budget() {
+  if (quarn_eval_budget >= 0 && quarn_eval_budget-- == 0) {
+    quarn_eval_budget = 0;
+    return false;
+  }
+  return true;
+}
+
+// A script's compiled form, kept with the value that holds its text.
+struct CompiledForm final : ValueForm {
+  std::shared_ptr<const CompiledScript> script;
+};
+
+std::shared_ptr<const CompiledScript> compiled_form(const Value& text) {
+  if (const auto* kept = dynamic_cast<const CompiledForm*>(text.form())) return kept->script;
+  if (text.size() > kMaxCachedScript) return nullptr;
+  auto script = std::make_shared<CompiledScript>();
+  script->owned = text.str();  // the form outlives any holder of the value while it runs
+  script->text = script->owned;
+  compile_script(*script);
+  auto form = std::make_unique<CompiledForm>();
+  form->script = script;
+  text.keep_form(std::move(form));
+  return script;
+}
+}  // namespace
+
+ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool keep_vars) {
+  assert(interp && "quarnEval needs an interpreter");
+  QUARN_MARK();
+  if (!spend_budget()) return RC_EXIT;
+  if (script.empty()) return RC_OK;
+  std::shared_ptr<const CompiledScript> compiled = compiled_form(script);
+  if (!compiled) return eval_text(interp, script.view(), subst_only, keep_vars);
+  return eval_kept(interp, *compiled, subst_only, keep_vars);
+}
+
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, bool keep_vars) {
   assert(interp && "quarnEval needs an interpreter");
   QUARN_MARK();
-  if (quarn_eval_budget >= 0 && quarn_eval_budget-- == 0) {  // the host's cap on steps is spent
-    quarn_eval_budget = 0;
-    return RC_EXIT;
-  }
+  if (!spend_budget()) return RC_EXIT;
   if (script.empty()) return RC_OK;
+  return eval_text(interp, script, subst_only, keep_vars);
+}
+
+namespace {
+// Evaluates a text through the script cache, or compiled as it runs.
+ReturnCode eval_text(Interp* interp, std::string_view script, bool subst_only, bool keep_vars) {
   interp->result.clear();
   NestingLevel level;
   if (!level.ok()) return quarnNestingTooDeep(interp);
@@ -418,6 +461,7 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   }
   return RC_ERROR;
 }
+}  // namespace
 
 std::string quarnJoinWords(int argc, const Value* argv) {
   if (argc == 1) return argv[0];

@@ -158,8 +158,12 @@ inline ReturnCode quarnSetResult(Interp* interp, std::string&& text) {
 }
 // The result shares the value's text.
 inline ReturnCode quarnSetResult(Interp* interp, const Value& value) {
-  interp->result = value;
+  interp->result.adopt(value);
   return RC_OK;
+}
+// Lets go of the result when it shares `value`'s text, so that text can change in place.
+inline void quarnUnshareResult(Interp* interp, const Value& value) {
+  if (interp->result.same_text(value)) interp->result = Value();
 }
 CallFrame* quarnFrameAtLevel(Interp* interp, int level);
 CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name);
@@ -168,6 +172,14 @@ void quarnDropCallFrame(Interp* interp);
 // ---------------------------------------------------------------- evaluation
 // Evaluates a script; the result of the last command is left in interp->result.
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only = false, bool keep_vars = false);
+// The same for a script held in a value: its compiled form is kept with the value.
+ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only = false, bool keep_vars = false);
+inline ReturnCode quarnEval(Interp* interp, const std::string& script, bool subst_only = false, bool keep_vars = false) {
+  return quarnEval(interp, std::string_view(script), subst_only, keep_vars);
+}
+inline ReturnCode quarnEval(Interp* interp, const char* script, bool subst_only = false, bool keep_vars = false) {
+  return quarnEval(interp, std::string_view(script), subst_only, keep_vars);
+}
 // Joins words as the evaluator does for substitute-only mode and traces.
 std::string quarnJoinWords(int argc, const Value* argv);
 
@@ -186,6 +198,8 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit = false);
 Var* quarnGetVar(Interp* interp, std::string_view name, int mode = -1);
 Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mode = -1);
 int set_var(Interp* interp, std::string_view name, std::string_view value, int mode = -1);
+// set_var for a value: a plain variable shares its text instead of copying it.
+int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode = -1);
 // value absent: read into the result; present: assign. Reports failures when `report`.
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report);
 // Value of a $$name or ${...} reference given without its first "$" (the token text:

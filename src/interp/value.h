@@ -134,6 +134,14 @@ class Value {
   // Takes the text out (leaving this empty); moves when not shared.
   std::string release_text();
 
+  // Takes other's text: a short one is copied into this value's own storage (no count
+  // traffic, and the owner keeps its text unshared, free to change in place); a long one is shared.
+  void adopt(const Value& other) {
+    if (other.size() <= kShortText && (!rep_ || rep_->refs == 1) && !other.form()) assign(other.view());
+    else *this = other;
+  }
+  static constexpr size_type kShortText = 64;
+
   // Whether another Value refers to the same text.
   bool shared() const { return rep_ && rep_->refs > 1; }
   bool same_text(const Value& other) const { return rep_ && rep_ == other.rep_; }

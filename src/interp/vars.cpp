@@ -287,6 +287,20 @@ int set_var(Interp* interp, std::string_view name, std::string_view value, int m
   return 1;
 }
 
+int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {
+  if (!name.empty() && interp->frame) {
+    CallFrame* frame = var_frame(interp, name, mode);
+    Var* var = frame->find(name);
+    if (!var) var = add_var(frame, name, {});
+    if (var->type == VT_AUTO && !var->linked) {
+      var->modified = true;
+      var->value.adopt(value);
+      return 0;
+    }
+  }
+  return set_var(interp, name, value.view(), mode);
+}
+
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report) {
   QUARN_MARK();
   Subscript sub;
