@@ -19,11 +19,11 @@ void read_into(ReadList& list, std::string_view text, ListReader reader) {
 
 const ReadList* kept_list(const Value& value, ListReader reader) {
   if (value.size() < kMinCachedList) return nullptr;
-  auto* kept = dynamic_cast<KeptLists*>(value.form());
+  auto* kept = dynamic_cast<KeptLists*>(value.form(FormKind::Data));
   if (!kept) {
     auto fresh = std::make_unique<KeptLists>();
     kept = fresh.get();
-    value.keep_form(std::move(fresh));
+    value.keep_form(FormKind::Data, std::move(fresh));
   }
   std::unique_ptr<ReadList>& reading = kept->readings[static_cast<size_t>(reader)];
   if (!reading) {

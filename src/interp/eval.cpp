@@ -34,6 +34,8 @@ bool is_number_name(std::string_view name) {
   return digits > 0;
 }
 
+bool is_set_command(std::string_view name) { return name.size() == 3 && name[0] == 's' && name == "set"; }
+
 // Words of the command being assembled. A slot keeps its storage from command to command
 // unless its text is shared (a variable's value, a result): that is let go at once, so the
 // owner can change it in place.
@@ -160,7 +162,7 @@ bool Evaluation::set_word(const ScriptStep& step, Value& word) {
     return true;
   } else if (kept_) {
     if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
-    word = step.literal;
+    word.adopt(step.literal);
     return true;
   }
   return substitute(step, word.edit());
@@ -287,7 +289,7 @@ Ran Evaluation::run_known(CommandEntry* entry) {
   if (eval_hooks_on(interp_)) return run_with_hooks(entry, is_proc);
   std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   ++interp_->command_serial;
-  if (entry->name != "set") interp_->last_value_type = 0;
+  if (!is_set_command(entry->name)) interp_->last_value_type = 0;
   code_ = quarnInvoke(interp_, *entry, words_.argc(), words_.data());
   return is_proc ? Ran::Procedure : Ran::Builtin;
 }
@@ -301,7 +303,7 @@ Ran Evaluation::run_with_hooks(CommandEntry* entry, bool is_proc) {
     return Ran::Builtin;
   }
   ++interp_->command_serial;
-  if (name != "set") interp_->last_value_type = 0;
+  if (!is_set_command(name)) interp_->last_value_type = 0;
   code_ = quarnInvoke(interp_, *entry, words_.argc(), words_.data());
   eval_hooks_after(interp_, name, hooks);
   return is_proc ? Ran::Procedure : Ran::Builtin;
@@ -406,21 +408,19 @@ bool spend_budget() {
   return true;
 }
 
-// A script's compiled form, kept with the value that holds its text.
+// A script's compiled form, kept with the value that holds its text (which it views).
 struct CompiledForm final : ValueForm {
-  std::shared_ptr<const CompiledScript> script;
+  CompiledScript script;
 };
 
-std::shared_ptr<const CompiledScript> compiled_form(const Value& text) {
-  if (const auto* kept = dynamic_cast<const CompiledForm*>(text.form())) return kept->script;
+const CompiledScript* compiled_form(const Value& text) {
+  if (ValueForm* kept = text.form(FormKind::Script)) return &static_cast<CompiledForm*>(kept)->script;
   if (text.size() > kMaxCachedScript) return nullptr;
-  auto script = std::make_shared<CompiledScript>();
-  script->owned = text.str();  // the form outlives any holder of the value while it runs
-  script->text = script->owned;
-  compile_script(*script);
   auto form = std::make_unique<CompiledForm>();
-  form->script = script;
-  text.keep_form(std::move(form));
+  form->script.text = text.view();
+  compile_script(form->script);
+  const CompiledScript* script = &form->script;
+  text.keep_form(FormKind::Script, std::move(form));
   return script;
 }
 }  // namespace
@@ -430,8 +430,9 @@ ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool 
   QUARN_MARK();
   if (!spend_budget()) return RC_EXIT;
   if (script.empty()) return RC_OK;
-  std::shared_ptr<const CompiledScript> compiled = compiled_form(script);
-  if (!compiled) return eval_text(interp, script.view(), subst_only, keep_vars);
+  const Value held = script;  // keeps the text and its compiled form while they run
+  const CompiledScript* compiled = compiled_form(held);
+  if (!compiled) return eval_text(interp, held.view(), subst_only, keep_vars);
   return eval_kept(interp, *compiled, subst_only, keep_vars);
 }
 

@@ -26,14 +26,14 @@ std::string& Value::edit() {
     --rep_->refs;
     rep_ = own;
   } else {
-    rep_->form.reset();
+    rep_->drop_forms();
   }
   return rep_->text;
 }
 
 void Value::assign(std::string_view text) {
   if (rep_ && rep_->refs == 1) {  // reuses the storage
-    rep_->form.reset();
+    rep_->drop_forms();
     rep_->text.assign(text);
   } else {
     release();
@@ -41,18 +41,9 @@ void Value::assign(std::string_view text) {
   }
 }
 
-void Value::clear() {
-  if (rep_ && rep_->refs == 1) {
-    rep_->form.reset();
-    rep_->text.clear();
-  } else {
-    release();
-  }
-}
-
 Value& Value::operator=(std::string&& text) {
   if (rep_ && rep_->refs == 1) {
-    rep_->form.reset();
+    rep_->drop_forms();
     rep_->text = std::move(text);
   } else {
     release();
@@ -68,3 +59,5 @@ std::string Value::release_text() {
   release();
   return out;
 }
+
+void Value::destroy(Rep* rep) { delete rep; }

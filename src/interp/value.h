@@ -19,6 +19,10 @@ std::ostream& operator<<(std::ostream& out, const Value& value);
 struct ValueForm {
   virtual ~ValueForm() = default;
 };
+// A value keeps at most one form of each kind: what its text reads as (a list's elements), and
+// its compiled form as a script. A form is never replaced while the text is unchanged, so a
+// holder of the value may use its forms for as long as it holds it.
+enum class FormKind { Data, Script };
 
 class Value {
  public:
@@ -114,7 +118,14 @@ class Value {
   std::string& edit();
   void assign(std::string_view text);
   void assign(const char* text, size_type n) { assign(std::string_view(text, n)); }
-  void clear();
+  void clear() {
+    if (rep_ && rep_->refs == 1) {
+      if (rep_->forms[0] || rep_->forms[1]) rep_->drop_forms();
+      rep_->text.clear();
+    } else {
+      release();
+    }
+  }
   Value& append(std::string_view text) {
     if (!text.empty()) edit().append(text);
     return *this;
@@ -137,7 +148,7 @@ class Value {
   // Takes other's text: a short one is copied into this value's own storage (no count
   // traffic, and the owner keeps its text unshared, free to change in place); a long one is shared.
   void adopt(const Value& other) {
-    if (other.size() <= kShortText && (!rep_ || rep_->refs == 1) && !other.form()) assign(other.view());
+    if (other.size() <= kShortText && (!rep_ || rep_->refs == 1) && !other.has_forms()) assign(other.view());
     else *this = other;
   }
   static constexpr size_type kShortText = 64;
@@ -145,25 +156,31 @@ class Value {
   // Whether another Value refers to the same text.
   bool shared() const { return rep_ && rep_->refs > 1; }
   bool same_text(const Value& other) const { return rep_ && rep_ == other.rep_; }
-  // The kept form (null when none), and keeping one (dropped by any change of the text).
-  ValueForm* form() const { return rep_ ? rep_->form.get() : nullptr; }
-  void keep_form(std::unique_ptr<ValueForm> form) const {
-    if (rep_) rep_->form = std::move(form);
+  // The kept form of a kind (null when none), and keeping one (dropped by any change of the text).
+  ValueForm* form(FormKind kind) const { return rep_ ? rep_->forms[static_cast<int>(kind)].get() : nullptr; }
+  void keep_form(FormKind kind, std::unique_ptr<ValueForm> form) const {
+    if (rep_) rep_->forms[static_cast<int>(kind)] = std::move(form);
   }
+  bool has_forms() const { return rep_ && (rep_->forms[0] || rep_->forms[1]); }
 
  private:
   struct Rep {
     explicit Rep(std::string&& t) : text(std::move(t)) {}
     std::string text;
     uint32_t refs = 1;
-    mutable std::unique_ptr<ValueForm> form;
+    mutable std::unique_ptr<ValueForm> forms[2];
+    void drop_forms() {
+      forms[0].reset();
+      forms[1].reset();
+    }
   };
   static const std::string& empty_text();
   static std::string concat(std::string_view a, std::string_view b);
   void release() {
-    if (rep_ && --rep_->refs == 0) delete rep_;
+    if (rep_ && --rep_->refs == 0) destroy(rep_);
     rep_ = nullptr;
   }
+  static void destroy(Rep* rep);
 
   Rep* rep_ = nullptr;  // null: the empty text
 };
