@@ -111,6 +111,33 @@ TEST(ListCache, SharedAndChangedLists) {
   });
 }
 
+// Values shared between variables, words, results and procedure arguments: a change made
+// through one holder is never seen through another, and kept forms follow the text.
+TEST(SharedValues, ChangesThroughOneHolder) {
+  const std::string make = "set a {" + kLongList + "}\n";
+  const std::string argument = make + "proc f {l} {lappend l x; return [llength $l]}\nlist [f $a] [f $a] [llength $a]";
+  const std::string self = make + "append a $a\nlappend a $a\nllength $a";
+  const std::string interleaved = make + "set out {}\nforeach k {1 2 3} {lappend a y$k; lappend out [lindex $a end]}\n"
+                                  "set out";
+  const std::string result = make + "set r [lappend a z]\nlappend a w\nlist [lindex $r end] [lindex $a end]";
+  // A long script read as a list by its own commands while it runs.
+  const std::string own_list = "set s {set n [llength $s]; " + std::string(300, ' ') + "set m 1}\n"
+                               "foreach k {1 2 3} {eval $s}\nlist $n $m";
+  ExpectScriptCases({
+      {argument.c_str(), "", "101 101 100", RC_OK},
+      {self.c_str(), "", "200", RC_OK},
+      {interleaved.c_str(), "", "y1 y2 y3", RC_OK},
+      {result.c_str(), "", "z w", RC_OK},
+      {own_list.c_str(), "", "7 1", RC_OK},
+      // A script held in a variable, changed between runs.
+      {"set s {set x 1}\nset out [eval $s]\nappend s 0\nlappend out [eval $s]\nset s {set x 3}\nlappend out [eval $s]",
+       "", "1 10 3", RC_OK},
+      // A body changed by the loop it runs in: the running form finishes, the next run sees the change.
+      {"set out {}\nset body {lappend out a; set body {lappend out b}}\nforeach k {1 2 3} {eval $body}\nset out", "",
+       "a b b", RC_OK},
+  });
+}
+
 // Trace lines and missing-variable excerpts come from kept bodies as from fresh ones.
 TEST(ScriptCache, HooksSeeCompiledCommands) {
   Interpreter in;

@@ -1,0 +1,62 @@
+// Value: shared texts, copy on write, and the forms kept with a text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "interp/value.h"
+
+namespace {
+struct Marker final : ValueForm {};
+
+TEST(Value, CopiesShareUntilOneChanges) {
+  Value a = std::string(100, 'a');
+  Value b = a;
+  EXPECT_TRUE(a.same_text(b));
+  EXPECT_TRUE(a.shared());
+  b.append("!");
+  EXPECT_EQ(a.size(), 100u);
+  EXPECT_EQ(b.size(), 101u);
+  EXPECT_FALSE(a.shared());
+  a.assign(a.view().substr(90));  // from its own text
+  EXPECT_EQ(a, std::string(10, 'a'));
+  Value c = a;
+  c.erase(0, 5);
+  c.edit()[0] = 'x';
+  EXPECT_EQ(c, "xaaaa");
+  EXPECT_EQ(a, "aaaaaaaaaa");
+  EXPECT_EQ(Value().c_str(), std::string());
+  EXPECT_EQ(c.release_text(), "xaaaa");
+  EXPECT_TRUE(c.empty());
+}
+
+TEST(Value, FormsFollowTheText) {
+  Value a = std::string(300, 'x');
+  a.keep_form(FormKind::Data, std::make_unique<Marker>());
+  Value b = a;
+  EXPECT_NE(b.form(FormKind::Data), nullptr);
+  EXPECT_EQ(b.form(FormKind::Script), nullptr);
+  b.append("y");  // b's own text: no form; a keeps its own
+  EXPECT_EQ(b.form(FormKind::Data), nullptr);
+  EXPECT_NE(a.form(FormKind::Data), nullptr);
+  a.assign("other");
+  EXPECT_EQ(a.form(FormKind::Data), nullptr);
+}
+
+TEST(Value, AdoptCopiesShortTextsAndSharesLongOnes) {
+  struct Case {
+    size_t length;
+    bool with_form;
+    bool shared;
+  } cases[] = {{10, false, false}, {Value::kShortText, false, false}, {Value::kShortText + 1, false, true},
+               {10, true, true}};
+  for (const Case& c : cases) {
+    Value source = std::string(c.length, 's');
+    if (c.with_form) source.keep_form(FormKind::Script, std::make_unique<Marker>());
+    Value word = "old";
+    word.adopt(source);
+    EXPECT_EQ(word, source.view());
+    EXPECT_EQ(word.same_text(source), c.shared) << c.length;
+  }
+}
+}  // namespace
