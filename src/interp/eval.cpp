@@ -162,7 +162,7 @@ bool Evaluation::set_word(const ScriptStep& step, Value& word) {
     return true;
   } else if (kept_) {
     if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
-    word.adopt(step.literal);
+    word = step.literal;  // shared: a script form made from it stays with it
     return true;
   }
   return substitute(step, word.edit());

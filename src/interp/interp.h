@@ -200,8 +200,10 @@ Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mo
 int set_var(Interp* interp, std::string_view name, std::string_view value, int mode = -1);
 // set_var for a value: a plain variable shares its text instead of copying it.
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode = -1);
-// value absent: read into the result; present: assign. Reports failures when `report`.
-ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report);
+// value absent: read into the result; present: assign (sharing the text of `source`, the
+// value `value` views, when given). Reports failures when `report`.
+ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report,
+                       const Value* source = nullptr);
 // Value of a $$name or ${...} reference given without its first "$" (the token text:
 // "$x" for $$x, "{a b}" for ${a b}, "n" for a name read from an element); nullopt when a name is missing.
 std::optional<std::string> quarnResolveVarRef(Interp* interp, std::string_view text);

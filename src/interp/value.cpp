@@ -2,6 +2,7 @@
 #include "interp/value.h"
 
 #include <ostream>
+#include <vector>
 
 std::ostream& operator<<(std::ostream& out, const Value& value) { return out << value.view(); }
 
@@ -20,9 +21,9 @@ std::string Value::concat(std::string_view a, std::string_view b) {
 
 std::string& Value::edit() {
   if (!rep_) {
-    rep_ = new Rep(std::string());
+    rep_ = make_rep(std::string_view());
   } else if (rep_->refs > 1) {
-    Rep* own = new Rep(std::string(rep_->text));
+    Rep* own = make_rep(std::string_view(rep_->text));
     --rep_->refs;
     rep_ = own;
   } else {
@@ -37,7 +38,7 @@ void Value::assign(std::string_view text) {
     rep_->text.assign(text);
   } else {
     release();
-    if (!text.empty()) rep_ = new Rep(std::string(text));
+    if (!text.empty()) rep_ = make_rep(text);
   }
 }
 
@@ -47,7 +48,7 @@ Value& Value::operator=(std::string&& text) {
     rep_->text = std::move(text);
   } else {
     release();
-    if (!text.empty()) rep_ = new Rep(std::move(text));
+    if (!text.empty()) rep_ = make_rep(std::move(text));
   }
   return *this;
 }
@@ -60,4 +61,53 @@ std::string Value::release_text() {
   return out;
 }
 
-void Value::destroy(Rep* rep) { delete rep; }
+namespace {
+// Records kept for reuse; those holding a large text are let go instead.
+constexpr size_t kStockSize = 64;
+constexpr size_t kStockedCapacity = 256;
+// Set once the thread's stock is gone: values destroyed after it free their records directly.
+thread_local bool stock_gone = false;
+}  // namespace
+
+struct Value::Stock {
+  ~Stock() { stock_gone = true; }
+  std::vector<std::unique_ptr<Rep>> reps;
+  Rep* take() {
+    if (reps.empty()) return nullptr;
+    Rep* rep = reps.back().release();
+    reps.pop_back();
+    rep->refs = 1;
+    return rep;
+  }
+};
+
+Value::Stock& Value::stock() {
+  thread_local Stock kept;
+  return kept;
+}
+
+Value::Rep* Value::make_rep(std::string_view text) {
+  if (Rep* rep = stock_gone ? nullptr : stock().take()) {
+    rep->text.assign(text);
+    return rep;
+  }
+  return new Rep(std::string(text));
+}
+
+Value::Rep* Value::make_rep(std::string&& text) {
+  if (Rep* rep = stock_gone ? nullptr : stock().take()) {
+    rep->text = std::move(text);
+    return rep;
+  }
+  return new Rep(std::move(text));
+}
+
+void Value::destroy(Rep* rep) {
+  std::unique_ptr<Rep> owned(rep);
+  if (stock_gone) return;
+  Stock& kept = stock();
+  if (kept.reps.size() >= kStockSize || owned->text.capacity() > kStockedCapacity) return;
+  owned->drop_forms();
+  owned->text.clear();
+  kept.reps.push_back(std::move(owned));
+}

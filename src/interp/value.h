@@ -30,10 +30,10 @@ class Value {
   static constexpr size_type npos = std::string::npos;
 
   Value() = default;
-  Value(std::string_view text) : rep_(text.empty() ? nullptr : new Rep(std::string(text))) {}
+  Value(std::string_view text) : rep_(text.empty() ? nullptr : make_rep(text)) {}
   Value(const char* text) : Value(std::string_view(text)) {}
   Value(const std::string& text) : Value(std::string_view(text)) {}
-  Value(std::string&& text) : rep_(text.empty() ? nullptr : new Rep(std::move(text))) {}
+  Value(std::string&& text) : rep_(text.empty() ? nullptr : make_rep(std::move(text))) {}
   Value(const Value& other) noexcept : rep_(other.rep_) {
     if (rep_) ++rep_->refs;
   }
@@ -180,7 +180,13 @@ class Value {
     if (rep_ && --rep_->refs == 0) destroy(rep_);
     rep_ = nullptr;
   }
+  // Records come from and go back to a small per-thread stock, so words and results that
+  // change hands on every command do not call the allocator.
+  static Rep* make_rep(std::string_view text);
+  static Rep* make_rep(std::string&& text);
   static void destroy(Rep* rep);
+  struct Stock;
+  static Stock& stock();
 
   Rep* rep_ = nullptr;  // null: the empty text
 };

@@ -121,7 +121,7 @@ ReturnCode quarnCommandSet(Interp* interp, int argc, Value* argv, void*) {
   // dictionary layer it is assigned as plain text.
   std::optional<std::string_view> value;
   if (argc == 3) value = argv[2];
-  return quarnSetVar(interp, argv[1], value, true);
+  return quarnSetVar(interp, argv[1], value, true, argc == 3 ? &argv[2] : nullptr);
 }
 
 ReturnCode quarnCommandConst(Interp* interp, int argc, Value* argv, void*) {

@@ -101,7 +101,8 @@ ReturnCode set_element(Interp* interp, const Subscript& sub, std::optional<std::
   return quarnSetResult(interp, std::move(*element));
 }
 
-ReturnCode write_var(Interp* interp, Var* var, std::string_view name, std::string_view value, bool report) {
+ReturnCode write_var(Interp* interp, Var* var, std::string_view name, std::string_view value, bool report,
+                     const Value* source) {
   if (var->type == VT_AUTO && var->linked && !var->subscript.empty()) {
     assign_through(interp, var, value);  // the element changes; the result stays as it is
     return RC_OK;
@@ -113,7 +114,12 @@ ReturnCode write_var(Interp* interp, Var* var, std::string_view name, std::strin
   if (var->type != VT_AUTO || var->is_member || var->is_const)
     return fail(interp, report, "%s: Variable '%s', object type '%s' not handled\r\n", name,
                 var->is_const ? "const" : quarnVarTypeName(var->type));
-  assign_through(interp, var, value);
+  if (source && !var->linked) {  // shares the value's text
+    var->modified = true;
+    var->value.adopt(*source);
+  } else {
+    assign_through(interp, var, value);
+  }
   var->length = static_cast<int32_t>(value.size());
   return quarnSetResult(interp, var->value);
 }
@@ -301,7 +307,8 @@ int set_var_value(Interp* interp, std::string_view name, const Value& value, int
   return set_var(interp, name, value.view(), mode);
 }
 
-ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report) {
+ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report,
+                       const Value* source) {
   QUARN_MARK();
   Subscript sub;
   switch (parse_subscript(name, sub)) {
@@ -317,9 +324,13 @@ ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std:
     if (!var) return fail(interp, report, "%s: Variable '%s' not found\r\n", name);
     return quarnSetResult(interp, read_value(var));
   }
-  if (var) return write_var(interp, var, name, *value, report);
-  set_var(interp, name, *value);
-  return quarnSetResult(interp, *value);
+  if (var) return write_var(interp, var, name, *value, report, source);
+  if (!source) {
+    set_var(interp, name, *value);
+    return quarnSetResult(interp, *value);
+  }
+  set_var_value(interp, name, *source);
+  return quarnSetResult(interp, *source);
 }
 
 int quarnMakeConst(Interp* interp, std::string_view name, std::string_view value, bool is_protected,
