@@ -8,12 +8,18 @@ quarn=${1:-build}/quarn
 tclsh=$(command -v tclsh || true)
 workloads="loop_proc loop_top set10 straight_set proc_call fib list foreach_sort array string format"
 
-# Prints "seconds peak-KiB" for one run of a command (user + system time).
+# Prints "seconds peak-KiB" for a command: CPU seconds (user + system; with perf, the
+# millisecond-exact task clock averaged over three runs) and the peak resident size.
 measure() {
-  local log
+  local log seconds
   log=$(mktemp)
   /usr/bin/time -o "$log" -f "%U %S %M" "$@" >/dev/null 2>&1 || true
-  awk '{printf "%.3f %d\n", $1 + $2, $3}' "$log"
+  seconds=$(awk '{printf "%.3f", $1 + $2}' "$log")
+  if command -v perf >/dev/null && perf stat -x, -o "$log" -r 3 -e task-clock "$@" >/dev/null 2>&1; then
+    seconds=$(awk -F, '/task-clock/ {printf "%.3f", $1 / 1000}' "$log")
+    /usr/bin/time -o "$log" -f "0 0 %M" "$@" >/dev/null 2>&1 || true
+  fi
+  echo "$seconds $(awk '{print $3}' "$log")"
   rm -f "$log"
 }
 

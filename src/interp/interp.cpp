@@ -3,6 +3,10 @@
 
 #include "interp/options.h"
 
+namespace {
+constexpr size_t kSpareFrames = 64;
+}  // namespace
+
 int32_t quarn_line = 0;
 int32_t quarn_nesting = 0;
 Interp* quarn_current = nullptr;
@@ -56,7 +60,13 @@ CallFrame* quarnFrameAtLevel(Interp* interp, int level) {
 }
 
 CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name) {
-  auto frame = std::make_unique<CallFrame>();
+  std::unique_ptr<CallFrame> frame;
+  if (interp->spare_frames.empty()) {
+    frame = std::make_unique<CallFrame>();
+  } else {
+    frame = std::move(interp->spare_frames.back());
+    interp->spare_frames.pop_back();
+  }
   frame->level = interp->frame->level + 1;
   frame->parent = interp->frame;
   frame->proc_name.assign(proc_name.data(), proc_name.size());
@@ -76,7 +86,16 @@ void quarnDropCallFrame(Interp* interp) {
   for (auto it = interp->frame_store.end(); it != interp->frame_store.begin();) {
     --it;
     if (it->get() == dropping) {
+      std::unique_ptr<CallFrame> frame = std::move(*it);
       interp->frame_store.erase(it);
+      frame->vars.clear();  // the variables go now, as they would with the frame
+      if (interp->spare_frames.size() < kSpareFrames) {
+        frame->index.clear();
+        frame->indexed_size = 0;
+        frame->argc = 0;
+        frame->argv = nullptr;
+        interp->spare_frames.push_back(std::move(frame));
+      }
       break;
     }
   }

@@ -128,6 +128,8 @@ struct Interp {
   // Storage of every live frame, global frame first; frames are pushed and dropped LIFO.
   std::vector<std::unique_ptr<CallFrame>> frame_store;
   CallFrame* global_frame() const { return frame_store.front().get(); }
+  // Dropped frames kept, emptied, for the next calls (a procedure call then allocates no frame).
+  std::vector<std::unique_ptr<CallFrame>> spare_frames;
 };
 
 // ---------------------------------------------------------------- process-wide state
