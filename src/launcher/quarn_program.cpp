@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/random.h"
@@ -19,6 +20,7 @@
 #include "launcher/launcher.h"
 #include "launcher/prepare.h"
 #include "launcher/script_error.h"
+#include "preprocess/preprocess.h"
 
 namespace {
 constexpr const char* kStandardInput = "-";
@@ -81,15 +83,17 @@ std::unique_ptr<Interp> start_interpreter() {
   return interp;
 }
 
-// Evaluates a prepared script; an uncaught error is named on standard error with its line.
-int run_script(Interp* interp, const std::string& script, const char* name) {
+// Evaluates a prepared script; an uncaught error is named on standard error with its line in
+// the file (`source_lines` maps the prepared text's lines back to the file's).
+int run_script(Interp* interp, const std::string& script, const char* name, const std::vector<long>& source_lines) {
   quarn_top_command_offset = 0;
   ReturnCode code = quarnEval(interp, script);
   int exit_code = QuarnExitCode(code);
   if (code == RC_ERROR || code == RC_STOP) {
     ConsoleFlush();
-    std::fprintf(stderr, "quarn: %s:%d: %s\n", name, line_of_offset(script, quarn_top_command_offset),
-                 describe_script_error(interp, code).c_str());
+    long line = line_of_offset(script, quarn_top_command_offset);
+    if (line >= 1 && static_cast<size_t>(line) <= source_lines.size()) line = source_lines[static_cast<size_t>(line) - 1];
+    std::fprintf(stderr, "quarn: %s:%ld: %s\n", name, line, describe_script_error(interp, code).c_str());
   }
   return exit_code;
 }
@@ -143,5 +147,6 @@ int QuarnMain(int argc, char** argv) {
   auto interp = start_interpreter();
   auto vector = build_argument_vector("quarn", name, argc, argv, request.first_arg);
   if (!prepare_script(interp.get(), script, vector, name)) return 1;
-  return run_script(interp.get(), script, name);
+  const std::vector<long> source_lines = quarn_source_lines;  // the script may preprocess others
+  return run_script(interp.get(), script, name, source_lines);
 }

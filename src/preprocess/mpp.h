@@ -46,6 +46,7 @@ struct ScanCounts {
 struct ScanResult {
   std::optional<std::string> text;  // nothing when the scan failed before producing text
   ScanCounts counts;
+  std::vector<long> source_lines;   // the script line each line of the text comes from
 };
 
 // The pass over `script`: comments, blanks, escapes, directives, macros and counts.

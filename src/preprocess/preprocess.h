@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Interp;
 
@@ -11,6 +12,10 @@ struct Interp;
 // left as it was).
 int quarnPreprocess(Interp* interp, std::string& text, const char* source_name, bool evaluate_directives,
                     bool unused);
+
+// The script line that each line of the last preprocessed text came from (the preprocessor
+// drops empty lines, comments and directives); empty when no text was produced.
+extern std::vector<long> quarn_source_lines;
 
 // Set while the macro "ndebug" is defined (any case): assertions are off.
 extern bool quarn_no_assertions;

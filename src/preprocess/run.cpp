@@ -65,8 +65,11 @@ int check_counts(const ScanResult& scan, MppContext& ctx) {
 }
 }  // namespace
 
+std::vector<long> quarn_source_lines;
+
 int mpp_run(std::string* script, const char* source_name, bool evaluate, bool) {
   QUARN_MARK();
+  quarn_source_lines.clear();
   if (!script) return kMppNoScript;
   if (script->empty()) return 0;
   MppContext ctx(source_name ? source_name : "", evaluate);
@@ -78,5 +81,6 @@ int mpp_run(std::string* script, const char* source_name, bool evaluate, bool) {
   if (quarn_expression_rewriting)
     if (int code = rewrite_expressions(text, ctx)) return code;
   *script = std::move(text);
+  quarn_source_lines = std::move(scan.source_lines);
   return static_cast<int>(std::min<size_t>(script->size(), INT32_MAX));
 }

@@ -2,6 +2,7 @@
 // continued lines, escapes and the balance counts. Directives live in directives.cpp.
 #include "preprocess/scanner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "interp/eval.h"
@@ -43,7 +44,13 @@ char control_escape(char c) {
 ScanResult Scanner::run() {
   quarn_expand_line = 0;
   out_.reserve(src_.size());
-  while (pos_ < src_.size() && !stop_) step();
+  while (pos_ < src_.size() && !stop_) {
+    const size_t written = out_.size();
+    const long line = line_;
+    step();
+    for (size_t i = written; i < out_.size(); ++i)  // a new output line: note where it came from
+      if (i == 0 || out_[i - 1] == '\n') source_lines_.push_back(line);
+  }
   if (pos_ > src_.size()) {
     char message[80];
     std::snprintf(message, sizeof message, "MPP@%li: FATAL Char count mismatch (diff:%li)", line_,
@@ -53,8 +60,13 @@ ScanResult Scanner::run() {
   ScanResult result;
   result.counts = std::move(counts_);
   if (result.counts.error_line == 0) {
+    const size_t lead = std::min(out_.find_first_not_of(kLineEnds), out_.size());
+    const auto dropped = std::count(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(lead), '\n');
+    source_lines_.erase(source_lines_.begin(),
+                        source_lines_.begin() + std::min<std::ptrdiff_t>(dropped, std::ssize(source_lines_)));
     trim_both(out_, kLineEnds);
     result.text = std::move(out_);
+    result.source_lines = std::move(source_lines_);
   }
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "preprocess/context.h"
 #include "preprocess/mpp.h"
@@ -64,6 +65,7 @@ class Scanner {
   bool stop_ = false;
   size_t word_end_ = 0;  // end of the macro-candidate word around pos_
   ScanCounts counts_;
+  std::vector<long> source_lines_;  // the script line each output line started on
 };
 
 // Characters that may start a macro name in the script.

@@ -61,6 +61,9 @@ TEST(QuarnProgramTest, RunnerOptionsAndErrorLine) {
       {{"-e", "puts $argc:$argv0:$argv(1)", "x", "y"}, "", 0, "3:-e:x\r\n", ""},
       {{"-e", "error boom"}, "", 1, "", "quarn: -e:1: boom\n"},
       {{"-e", "set a 1\nset b 2\n  proc p {} {error deep}\np"}, "", 1, "", "quarn: -e:4: deep\n"},
+      // Lines the preprocessor drops (blank lines, comments, directives) still count.
+      {{"-e", "\n\nset a 1\n\n# note\n/* a\n b */\n#define N 2\nproc p {} {\n\n  error deep\n}\n\np"}, "", 1, "",
+       "quarn: -e:14: deep\n"},
       {{"-e", "array unset nosuch"}, "", 1, nullptr, "quarn: -e:1: error\n"},
       {{"-e", "stop"}, "", 1, "", "quarn: -e:1: stop\n"},
       {{"-e", "exit 3"}, "", 3, "", ""},
