@@ -14,9 +14,10 @@ struct FinalKey {
 };
 // CSI or SS3 followed by one letter.
 constexpr FinalKey kLetterKeys[] = {
-    {'A', kExtendedKeyPrefix, 72}, {'B', kExtendedKeyPrefix, 80}, {'C', kExtendedKeyPrefix, 77}, {'D', kExtendedKeyPrefix, 75},
-    {'H', kExtendedKeyPrefix, 71}, {'F', kExtendedKeyPrefix, 79}, {'P', kFunction, 59}, {'Q', kFunction, 60},
-    {'R', kFunction, 61}, {'S', kFunction, 62},
+    {'A', kExtendedKeyPrefix, 72}, {'B', kExtendedKeyPrefix, 80}, {'C', kExtendedKeyPrefix, 77},
+    {'D', kExtendedKeyPrefix, 75}, {'H', kExtendedKeyPrefix, 71}, {'F', kExtendedKeyPrefix, 79},
+    {'P', kFunction, 59},          {'Q', kFunction, 60},          {'R', kFunction, 61},
+    {'S', kFunction, 62},
 };
 
 struct NumberKey {
@@ -26,8 +27,10 @@ struct NumberKey {
 };
 // CSI number ~ (VT220 editing keys and function keys).
 constexpr NumberKey kTildeKeys[] = {
-    {1, kExtendedKeyPrefix, 71},  {2, kExtendedKeyPrefix, 82},  {3, kExtendedKeyPrefix, 83},  {4, kExtendedKeyPrefix, 79},  {5, kExtendedKeyPrefix, 73},
-    {6, kExtendedKeyPrefix, 81},  {7, kExtendedKeyPrefix, 71},  {8, kExtendedKeyPrefix, 79},  {11, kFunction, 59}, {12, kFunction, 60},
+    {1, kExtendedKeyPrefix, 71}, {2, kExtendedKeyPrefix, 82}, {3, kExtendedKeyPrefix, 83},
+    {4, kExtendedKeyPrefix, 79}, {5, kExtendedKeyPrefix, 73}, {6, kExtendedKeyPrefix, 81},
+    {7, kExtendedKeyPrefix, 71}, {8, kExtendedKeyPrefix, 79}, {11, kFunction, 59},
+    {12, kFunction, 60},
     {13, kFunction, 61}, {14, kFunction, 62}, {15, kFunction, 63}, {17, kFunction, 64}, {18, kFunction, 65},
     {19, kFunction, 66}, {20, kFunction, 67}, {21, kFunction, 68},
 };

@@ -125,6 +125,7 @@ QUARN_HANDLER(quarnCommandLIndex) {
   const EndIndex end = read_end_index(argv[2], true);
   if (end.form != EndIndex::None) return index_from_end(interp, argv[0], argv[1], end);
   std::string_view current = argv[1];  // read in place: the list text is not copied
+  const Value* whole = &argv[1];        // the value `current` is, until the first step down
   std::string held;                     // an element picked on the way down
   ListItems indices;
   for (int k = 2; k < argc; ++k) {
@@ -137,7 +138,7 @@ QUARN_HANDLER(quarnCommandLIndex) {
     }
     for (std::string_view index_text : indices) {
       const int64_t index = dec_to_int64(index_text);
-      Pick pick = pick_element(current, held.empty() && current.data() == argv[1].data() ? &argv[1] : nullptr, index);
+      Pick pick = pick_element(current, whole, index);
       if (pick.seen <= 1) {
         std::string value(current);
         unwrap_braces(value);
@@ -146,6 +147,7 @@ QUARN_HANDLER(quarnCommandLIndex) {
       if (!pick.found) return quarnSetResult(interp, "");
       held = std::move(pick.text);
       current = held;
+      whole = nullptr;
     }
   }
   return quarnSetResult(interp, current);

@@ -15,7 +15,7 @@ inline bool is_operand_char(char c) {
 // c is one of the characters of set (never the terminating zero).
 inline bool in_set(char c, const char* set) {
   for (; *set; ++set)
-    if (*set == c) return c != '\0';
+    if (*set == c) return true;
   return false;
 }
 inline bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }

@@ -117,7 +117,6 @@ class Evaluation {
 };
 
 ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
-ReturnCode eval_text(Interp* interp, std::string_view script, bool subst_only, bool keep_vars);
 
 bool Evaluation::run() {
   for (const ScriptStep& step : script_.steps) {
@@ -353,20 +352,32 @@ ReturnCode Evaluation::parse_error(const ScriptStep& step) {
   return RC_ERROR;
 }
 
-// Evaluates a script kept beyond this call: its steps all at once.
-ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
-  QUARN_MARK();
+// Runs an evaluation with the result emptied, the nesting bound checked and any exception
+// that escapes it reported.
+template <class Run>
+ReturnCode guarded(Interp* interp, Run run) {
   interp->result.clear();
   NestingLevel level;
   if (!level.ok()) return quarnNestingTooDeep(interp);
   try {
-    Evaluation evaluation(interp, script, true, subst_only, keep_vars);
-    evaluation.run();
-    return evaluation.code();
+    return run();
   } catch (const std::exception& e) {
     quarnCrashReport("quarnEval", e.what());
   }
   return RC_ERROR;
+}
+
+// The steps of a script kept beyond this call, all at once.
+ReturnCode run_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
+  Evaluation evaluation(interp, script, true, subst_only, keep_vars);
+  evaluation.run();
+  return evaluation.code();
+}
+
+// Evaluates a script kept beyond this call.
+ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
+  QUARN_MARK();
+  return guarded(interp, [&] { return run_kept(interp, script, subst_only, keep_vars); });
 }
 
 // Evaluates a script met once: compiled a command at a time as it runs.
@@ -381,24 +392,16 @@ ReturnCode eval_streamed(Interp* interp, std::string_view text, bool subst_only,
   }
   return evaluation.code();
 }
-}  // namespace
 
-// Calls a handler with the words recorded in the current frame and the nesting counter raised.
-ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, Value* argv) {
-  CallFrame* frame = interp->frame;
-  const int saved_argc = frame->argc;
-  Value* const saved_argv = frame->argv;
-  frame->argc = argc;
-  frame->argv = argv;
-  ++quarn_nesting;
-  ReturnCode code = quarnCallHandler(interp, entry, argc, argv);
-  --quarn_nesting;
-  frame->argc = saved_argc;
-  frame->argv = saved_argv;
-  return code;
+// Evaluates a text through the script cache, or compiled as it runs.
+ReturnCode eval_text(Interp* interp, std::string_view script, bool subst_only, bool keep_vars) {
+  return guarded(interp, [&] {
+    if (std::shared_ptr<const CompiledScript> compiled = script_cache_find(script))
+      return run_kept(interp, *compiled, subst_only, keep_vars);
+    return eval_streamed(interp, script, subst_only, keep_vars);
+  });
 }
 
-namespace {
 // False once the host's cap on evaluation steps is spent.
 bool spend_budget() {
   if (quarn_eval_budget >= 0 && quarn_eval_budget-- == 0) {
@@ -425,6 +428,21 @@ const CompiledScript* compiled_form(const Value& text) {
 }
 }  // namespace
 
+// Calls a handler with the words recorded in the current frame and the nesting counter raised.
+ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, Value* argv) {
+  CallFrame* frame = interp->frame;
+  const int saved_argc = frame->argc;
+  Value* const saved_argv = frame->argv;
+  frame->argc = argc;
+  frame->argv = argv;
+  ++quarn_nesting;
+  ReturnCode code = quarnCallHandler(interp, entry, argc, argv);
+  --quarn_nesting;
+  frame->argc = saved_argc;
+  frame->argv = saved_argv;
+  return code;
+}
+
 ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool keep_vars) {
   assert(interp && "quarnEval needs an interpreter");
   QUARN_MARK();
@@ -443,26 +461,6 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   if (script.empty()) return RC_OK;
   return eval_text(interp, script, subst_only, keep_vars);
 }
-
-namespace {
-// Evaluates a text through the script cache, or compiled as it runs.
-ReturnCode eval_text(Interp* interp, std::string_view script, bool subst_only, bool keep_vars) {
-  interp->result.clear();
-  NestingLevel level;
-  if (!level.ok()) return quarnNestingTooDeep(interp);
-  try {
-    if (std::shared_ptr<const CompiledScript> compiled = script_cache_find(script)) {
-      Evaluation evaluation(interp, *compiled, true, subst_only, keep_vars);
-      evaluation.run();
-      return evaluation.code();
-    }
-    return eval_streamed(interp, script, subst_only, keep_vars);
-  } catch (const std::exception& e) {
-    quarnCrashReport("quarnEval", e.what());
-  }
-  return RC_ERROR;
-}
-}  // namespace
 
 std::string quarnJoinWords(int argc, const Value* argv) {
   if (argc == 1) return argv[0];

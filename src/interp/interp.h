@@ -176,7 +176,8 @@ void quarnDropCallFrame(Interp* interp);
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only = false, bool keep_vars = false);
 // The same for a script held in a value: its compiled form is kept with the value.
 ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only = false, bool keep_vars = false);
-inline ReturnCode quarnEval(Interp* interp, const std::string& script, bool subst_only = false, bool keep_vars = false) {
+inline ReturnCode quarnEval(Interp* interp, const std::string& script, bool subst_only = false,
+                            bool keep_vars = false) {
   return quarnEval(interp, std::string_view(script), subst_only, keep_vars);
 }
 inline ReturnCode quarnEval(Interp* interp, const char* script, bool subst_only = false, bool keep_vars = false) {

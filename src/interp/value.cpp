@@ -33,23 +33,13 @@ std::string& Value::edit() {
 }
 
 void Value::assign(std::string_view text) {
-  if (rep_ && rep_->refs == 1) {  // reuses the storage
-    rep_->drop_forms();
-    rep_->text.assign(text);
-  } else {
-    release();
-    if (!text.empty()) rep_ = make_rep(text);
-  }
+  if (std::string* own = own_text()) own->assign(text);  // aliasing its own text is fine here
+  else if (!text.empty()) rep_ = make_rep(text);          // a shared text outlives this release
 }
 
 Value& Value::operator=(std::string&& text) {
-  if (rep_ && rep_->refs == 1) {
-    rep_->drop_forms();
-    rep_->text = std::move(text);
-  } else {
-    release();
-    if (!text.empty()) rep_ = make_rep(std::move(text));
-  }
+  if (std::string* own = own_text()) *own = std::move(text);
+  else if (!text.empty()) rep_ = make_rep(std::move(text));
   return *this;
 }
 

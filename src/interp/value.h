@@ -119,12 +119,7 @@ class Value {
   void assign(std::string_view text);
   void assign(const char* text, size_type n) { assign(std::string_view(text, n)); }
   void clear() {
-    if (rep_ && rep_->refs == 1) {
-      if (rep_->forms[0] || rep_->forms[1]) rep_->drop_forms();
-      rep_->text.clear();
-    } else {
-      release();
-    }
+    if (std::string* text = own_text()) text->clear();
   }
   Value& append(std::string_view text) {
     if (!text.empty()) edit().append(text);
@@ -170,10 +165,20 @@ class Value {
     uint32_t refs = 1;
     mutable std::unique_ptr<ValueForm> forms[2];
     void drop_forms() {
-      forms[0].reset();
-      forms[1].reset();
+      if (forms[0]) forms[0].reset();
+      if (forms[1]) forms[1].reset();
     }
   };
+  // This value's text, forms dropped, when no other value holds it (its storage can be
+  // reused); otherwise null, and this value has let go of the shared text.
+  std::string* own_text() {
+    if (rep_ && rep_->refs == 1) {
+      rep_->drop_forms();
+      return &rep_->text;
+    }
+    release();
+    return nullptr;
+  }
   static const std::string& empty_text();
   static std::string concat(std::string_view a, std::string_view b);
   void release() {

@@ -114,12 +114,7 @@ ReturnCode write_var(Interp* interp, Var* var, std::string_view name, std::strin
   if (var->type != VT_AUTO || var->is_member || var->is_const)
     return fail(interp, report, "%s: Variable '%s', object type '%s' not handled\r\n", name,
                 var->is_const ? "const" : quarnVarTypeName(var->type));
-  if (source && !var->linked) {  // shares the value's text
-    var->modified = true;
-    var->value.adopt(*source);
-  } else {
-    assign_through(interp, var, value);
-  }
+  assign_through(interp, var, value, source);
   var->length = static_cast<int32_t>(value.size());
   return quarnSetResult(interp, var->value);
 }
@@ -148,10 +143,18 @@ CallFrame* frame_holding(const Interp* interp, const Var* var) {
   return nullptr;
 }
 
-Var* add_var(CallFrame* frame, std::string_view name, std::string_view value) {
+namespace {
+// Stores a variable's own copy of a value: the source's text shared, or the text copied.
+void store_value(Var* var, std::string_view value, const Value* source) {
+  if (source) var->value.adopt(*source);
+  else var->value.assign(value);
+}
+}  // namespace
+
+Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source) {
   auto var = std::make_shared<Var>();
   var->name.assign(name);
-  var->value.assign(value);
+  store_value(var.get(), value, source);
   var->level = frame->level;
   var->modified = true;
   const bool indexed = index_current(frame);
@@ -194,10 +197,10 @@ std::optional<std::string> linked_element(Interp* interp, const Var* link) {
   return quarnArrayGet(interp, array.get(), link->subscript);
 }
 
-int assign_through(Interp* interp, Var* var, std::string_view value) {
+int assign_through(Interp* interp, Var* var, std::string_view value, const Value* source) {
   var->modified = true;
   if (!var->linked) {
-    var->value.assign(value);
+    store_value(var, value, source);
     return 0;
   }
   std::shared_ptr<Var> target = var->link.lock();
@@ -211,8 +214,8 @@ int assign_through(Interp* interp, Var* var, std::string_view value) {
     var->value.assign(stored);  // the link's own copy, read from its own level
     return 0;
   }
-  int rc = target ? assign_through(interp, target.get(), value) : 0;
-  var->value.assign(value);
+  int rc = target ? assign_through(interp, target.get(), value, source) : 0;
+  store_value(var, value, source);
   return rc;
 }
 
@@ -267,17 +270,19 @@ Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mo
   return nullptr;
 }
 
-int set_var(Interp* interp, std::string_view name, std::string_view value, int mode) {
+namespace {
+// set_var, sharing the text of `source` (the value `value` views) when given.
+int store_var(Interp* interp, std::string_view name, std::string_view value, int mode, const Value* source) {
   QUARN_MARK();
   if (name.empty() || !interp->frame) return 1;
   CallFrame* frame = var_frame(interp, name, mode);
   Var* var = frame->find(name);
   if (!var) {
-    add_var(frame, name, value);
+    add_var(frame, name, value, source);
     return 0;
   }
   if (var->type == VT_AUTO) {
-    assign_through(interp, var, value);
+    assign_through(interp, var, value, source);
     return 0;
   }
   // The report stores itself in ::errorMsg through set_var: never report from inside it.
@@ -293,18 +298,14 @@ int set_var(Interp* interp, std::string_view name, std::string_view value, int m
   return 1;
 }
 
+}  // namespace
+
+int set_var(Interp* interp, std::string_view name, std::string_view value, int mode) {
+  return store_var(interp, name, value, mode, nullptr);
+}
+
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {
-  if (!name.empty() && interp->frame) {
-    CallFrame* frame = var_frame(interp, name, mode);
-    Var* var = frame->find(name);
-    if (!var) var = add_var(frame, name, {});
-    if (var->type == VT_AUTO && !var->linked) {
-      var->modified = true;
-      var->value.adopt(value);
-      return 0;
-    }
-  }
-  return set_var(interp, name, value.view(), mode);
+  return store_var(interp, name, value.view(), mode, &value);
 }
 
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report,
@@ -325,12 +326,8 @@ ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std:
     return quarnSetResult(interp, read_value(var));
   }
   if (var) return write_var(interp, var, name, *value, report, source);
-  if (!source) {
-    set_var(interp, name, *value);
-    return quarnSetResult(interp, *value);
-  }
-  set_var_value(interp, name, *source);
-  return quarnSetResult(interp, *source);
+  store_var(interp, name, *value, -1, source);
+  return source ? quarnSetResult(interp, *source) : quarnSetResult(interp, *value);
 }
 
 int quarnMakeConst(Interp* interp, std::string_view name, std::string_view value, bool is_protected,

@@ -16,14 +16,15 @@ CallFrame* var_frame(Interp* interp, std::string_view& name, int mode);
 std::shared_ptr<Var> find_shared(const CallFrame* frame, std::string_view name);
 // The frame that holds `var`, searched innermost first; null when it was removed.
 CallFrame* frame_holding(const Interp* interp, const Var* var);
-// Adds a new plain variable at the head of `frame`.
-Var* add_var(CallFrame* frame, std::string_view name, std::string_view value);
+// Adds a new plain variable at the head of `frame`. With `source` (the value `value` views)
+// the variable shares its text; so in assign_through.
+Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source = nullptr);
 // Removes `var` from `frame`; links to it expire.
 void remove_var(CallFrame* frame, const Var* var);
 
 // Assigns through a link chain (every variable along it, then `var` itself), or writes
 // the linked array element; plain variables just take the value. 0 on success.
-int assign_through(Interp* interp, Var* var, std::string_view value);
+int assign_through(Interp* interp, Var* var, std::string_view value, const Value* source = nullptr);
 // Value of the element an element link stands for; nullopt when it cannot be read.
 std::optional<std::string> linked_element(Interp* interp, const Var* link);
 

@@ -92,7 +92,8 @@ int run_script(Interp* interp, const std::string& script, const char* name, cons
   if (code == RC_ERROR || code == RC_STOP) {
     ConsoleFlush();
     long line = line_of_offset(script, quarn_top_command_offset);
-    if (line >= 1 && static_cast<size_t>(line) <= source_lines.size()) line = source_lines[static_cast<size_t>(line) - 1];
+    if (line >= 1 && static_cast<size_t>(line) <= source_lines.size())
+      line = source_lines[static_cast<size_t>(line) - 1];
     std::fprintf(stderr, "quarn: %s:%ld: %s\n", name, line, describe_script_error(interp, code).c_str());
   }
   return exit_code;
