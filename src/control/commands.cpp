@@ -7,7 +7,7 @@ namespace {
 const CommandSpec kCommands[] = {
     {"proc", quarnCommandProc},
     {"sub", quarnCommandSub},
-    {"return", quarnCommandReturn},
+    {"return", quarnCommandReturn, quarnQuickReturn},
     {"level", quarnCommandLevel},
     {"if", quarnCommandIf},
     {"while", quarnCommandWhile},

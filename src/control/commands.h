@@ -9,6 +9,7 @@ QUARN_HANDLER(quarnCommandHelp);
 QUARN_HANDLER(quarnCommandProc);
 QUARN_HANDLER(quarnCommandSub);
 QUARN_HANDLER(quarnCommandReturn);
+QUARN_QUICK(quarnQuickReturn);  // return ?value?
 QUARN_HANDLER(quarnCommandLevel);
 // conditionals and loops
 QUARN_HANDLER(quarnCommandIf);

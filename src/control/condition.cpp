@@ -43,6 +43,8 @@ ReturnCode expression_condition(Interp* interp, std::string_view text, TruthRule
 }  // namespace
 
 bool truth_of(std::string_view value, TruthRule rule, bool expression) {
+  int64_t number;  // the commonest value, "0" or "1": every rule reads a plain integer alike
+  if (read_plain_integer(value, number)) return number != 0;
   switch (rule) {
     case TruthRule::If:
     case TruthRule::Elseif:

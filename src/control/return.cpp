@@ -34,4 +34,12 @@ QUARN_HANDLER(quarnCommandReturn) {
   return code;
 }
 
+QUARN_QUICK(quarnQuickReturn) {
+  if (argc > 2) return false;
+  if (argc == 2) interp->result.adopt(argv[1]);
+  else interp->result.clear();
+  code = interp->level > 0 ? RC_OK : RC_RETURN;
+  return true;
+}
+
 QUARN_HANDLER(quarnCommandLevel) { return quarnSetResult(interp, std::to_string(interp->frame->level)); }

@@ -112,3 +112,20 @@ QUARN_HANDLER(quarnCommandMath) {
   if (is_float_text(argv[1]) || is_float_text(argv[2])) return float_math(interp, op, argc, argv);
   return integer_math(interp, op, argc, argv);
 }
+
+QUARN_QUICK(quarnQuickMath) {
+  int64_t a, b;
+  if (argc != 3 || !plain_integer(argv[1], a) || !plain_integer(argv[2], b)) return false;
+  const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+  uint64_t r;
+  switch (math_op(own_name(argv[0]))) {
+    case MathOp::Add: r = ua + ub; break;
+    case MathOp::Sub: r = ua - ub; break;
+    case MathOp::Mul: r = ua * ub; break;  // wraps, as the handler does
+    default: return false;
+  }
+  code = set_number_result(interp, format_int64(static_cast<int64_t>(r)));
+  const auto value = static_cast<int64_t>(r);
+  if (value > -kPlainIntegerLimit && value < kPlainIntegerLimit) interp->result.keep_integer(value);
+  return true;
+}

@@ -48,3 +48,10 @@ QUARN_HANDLER(quarnCommandCompare) {
   int order = compare_operands(argv[1], argv[2], is_unsigned);
   return quarnSetResult(interp, holds(relation_of(own_name(argv[0])), order) ? "1" : "0");
 }
+
+QUARN_QUICK(quarnQuickCompare) {
+  int64_t a, b;
+  if (argc != 3 || !plain_integer(argv[1], a) || !plain_integer(argv[2], b)) return false;
+  code = quarnSetResult(interp, holds(relation_of(own_name(argv[0])), order_of(a, b)) ? "1" : "0");
+  return true;
+}

@@ -7,7 +7,7 @@
 
 namespace {
 // The variable named, when it is a plain scalar.
-Var* scalar_var(Interp* interp, const std::string& name) {
+Var* scalar_var(Interp* interp, std::string_view name) {
   Var* v = quarnGetVar(interp, name);
   return v && v->type == VT_AUTO ? v : nullptr;
 }
@@ -49,6 +49,17 @@ NumberText write_element(int64_t v, const StepOptions& o) {
     case 32: return format_int64(static_cast<uint32_t>(u));
     default: return format_int64(v);
   }
+}
+
+// Steps a non-negative plain integer text by one in place when only its last digit changes
+// ("41" to "42", not "49" to "50" or "10" to "9"); false, unchanged, otherwise.
+bool step_last_digit(Value& value, bool add) {
+  std::string_view text = value;
+  if (text.empty() || text[0] == '-' || (text[0] == '0' && text.size() > 1)) return false;
+  const char last = text.back();
+  if (add ? last == '9' : last == '0') return false;
+  value.edit().back() = static_cast<char>(add ? last + 1 : last - 1);
+  return true;
 }
 
 // Splits "name(key)" into its array name and key; false for any other word.
@@ -119,4 +130,20 @@ QUARN_HANDLER(quarnCommandIncr) {
   NumberText text = write_stepped(apply_step(v, o.step, add), o.is_unsigned);
   if (var) set_var(interp, argv[1], text.view());
   return set_number_result(interp, text);
+}
+
+QUARN_QUICK(quarnQuickIncr) {
+  if (argc != 2) return false;
+  Var* var = scalar_var(interp, argv[1]);
+  int64_t v;
+  if (!var || var->linked || !plain_integer(var->value, v)) return false;
+  std::string_view name = own_name(argv[0]);
+  const bool add = name == "incr" || name == "++" || ascii_iequals(name, "incr");
+  const int64_t stepped = add ? v + 1 : v - 1;  // 18 digits: no overflow
+  var->modified = true;
+  if (!step_last_digit(var->value, add)) var->value.assign(format_int64(stepped).view());
+  if (stepped > -kPlainIntegerLimit && stepped < kPlainIntegerLimit) var->value.keep_integer(stepped);
+  interp->result = var->value;  // shared: the next script's start lets it go
+  code = RC_OK;
+  return true;
 }

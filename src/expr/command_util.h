@@ -12,10 +12,17 @@ inline constexpr const char* kUnknownType = "%s: Unknown type %s\r\n";
 inline constexpr const char* kDivisionByZero = "%s: Division by zero\r\n";
 
 // The name a handler was called by, without a leading "::".
-inline std::string_view own_name(const std::string& word) {
-  std::string_view name = word;
+inline std::string_view own_name(std::string_view name) {
   if (name.size() > 2 && name[0] == ':' && name[1] == ':') name.remove_prefix(2);
   return name;
+}
+
+// A word's plain integer (see read_plain_integer), kept with its value once read.
+inline bool plain_integer(const Value& word, int64_t& out) {
+  if (word.kept_integer(out)) return true;
+  if (!read_plain_integer(word, out)) return false;
+  word.keep_integer(out);
+  return true;
 }
 
 inline ReturnCode set_number_result(Interp* interp, const NumberText& text) {

@@ -6,8 +6,10 @@
 
 // binary arithmetic and bit operators: + - * / ** % & | ^ << >> && ||
 QUARN_HANDLER(quarnCommandMath);
+QUARN_QUICK(quarnQuickMath);  // + - * of two plain integers
 // numeric comparison: == != < > <= >=
 QUARN_HANDLER(quarnCommandCompare);
+QUARN_QUICK(quarnQuickCompare);  // two plain integers
 // text comparison: eq ne lt gt le ge, eqi ... gei, eqn nen
 QUARN_HANDLER(quarnCommandStrCmp);
 // ! and ~
@@ -15,6 +17,7 @@ QUARN_HANDLER(quarnCommandUnary);
 // +++, and ++ -- incr decr
 QUARN_HANDLER(quarnCommandIncOne);
 QUARN_HANDLER(quarnCommandIncr);
+QUARN_QUICK(quarnQuickIncr);  // a plain variable holding a plain integer, stepped by one
 // += -= *= /= &= |= ^=
 QUARN_HANDLER(quarnCommandCombiMath);
 // ? condition then ?:? else

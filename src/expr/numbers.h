@@ -21,6 +21,24 @@ bool has_unknown_prefix(std::string_view text);
 // Whether the text starts with one of read_integer's five prefixes.
 bool has_radix_prefix(std::string_view text);
 double read_float(std::string_view text);  // as atof: blanks, sign, digits, point, exponent
+// Plain integers lie strictly between minus and plus this.
+inline constexpr int64_t kPlainIntegerLimit = 1000000000000000000;
+// The commonest integer text: an optional "-" and 1 to 18 decimal digits, nothing else.
+// Every integer reader and number test takes such a text the same way, so commands may
+// read it directly; false for any other text.
+inline bool read_plain_integer(std::string_view text, int64_t& out) {
+  const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+  const size_t n = text.size() - sign;
+  if (n == 0 || n > 18) return false;
+  int64_t v = 0;
+  for (size_t i = sign; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+  }
+  out = sign ? -v : v;
+  return true;
+}
 
 // ---------------------------------------------------------------- tests
 enum NumberKind : int { NK_NONE = 0, NK_INTEGER = 1, NK_FLOAT = 2 };

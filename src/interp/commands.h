@@ -6,6 +6,7 @@
 #include "interp/interp.h"
 
 #define QUARN_HANDLER(name) ReturnCode name(Interp* interp, int argc, Value* argv, void* private_data)
+#define QUARN_QUICK(name) bool name(Interp* interp, int argc, QuickWords argv, ReturnCode& code)
 
 // evaluation
 QUARN_HANDLER(quarnCommandEval);

@@ -1,11 +1,51 @@
 // Compiles a script text into evaluator steps by running the tokenizer over it once, with
 // the same word-assembly rules the evaluator applied token by token.
 #include "interp/compiled_script.h"
+#include "support/ascii.h"
 
 namespace {
 uint32_t offset(const CompiledScript& s, const char* at) { return static_cast<uint32_t>(at - s.text.data()); }
 
 bool is_literal(int type) { return type == PT_ESC || type == PT_STR || type == PT_EXPAND; }
+
+
+// A word that is one part: a literal or a plain variable.
+bool is_plain_word(const ScriptStep& step) {
+  return step.new_word && !step.expand && (is_literal(step.type) || (step.plain_var && !step.has_subscript));
+}
+
+}  // namespace
+
+bool is_number_name(std::string_view name) {
+  size_t i = !name.empty() && (name[0] == '+' || name[0] == '-') ? 1 : 0;
+  if (i >= name.size()) return false;
+  int digits = 0;
+  int dots = 0;
+  for (; i < name.size(); ++i) {
+    if (is_ascii_digit(name[i])) ++digits;
+    else if (name[i] != '.' || ++dots > 1) return false;
+  }
+  return digits > 0;
+}
+
+namespace {
+// A command name the evaluator does not simply look up: a "::" name (run in the global
+// frame) or a number (its own value).
+bool is_special_name(std::string_view name) {
+  return name.empty() || (name.size() >= 2 && name[0] == ':' && name[1] == ':') || is_number_name(name);
+}
+
+// Marks the command whose steps run from `first` to the Dispatch step just added, when
+// all its words are plain.
+void mark_plain_command(CompiledScript& out, size_t first) {
+  const size_t count = out.steps.size() - first;  // parts and the Dispatch
+  if (count < 2 || count > static_cast<size_t>(kPlainWords) + 1 || !out.steps.back().literal_name) return;
+  for (size_t i = first; i + 1 < out.steps.size(); ++i)
+    if (!is_plain_word(out.steps[i])) return;
+  const ScriptStep& name = out.steps[first];
+  if (name.type == PT_VAR || is_special_name(out.token(name))) return;
+  out.steps[first].plain_command = static_cast<uint8_t>(count);
+}
 }  // namespace
 
 Parser CompiledScript::parser_at(const ScriptStep& s) const {
@@ -86,6 +126,7 @@ bool ScriptCompiler::next_command(CompiledScript& out) {
       dispatch.literal_name = name_part != SIZE_MAX && name_alone && is_literal(out.steps[name_part].type) &&
                               !out.steps[name_part].expand;
       out.steps.push_back(std::move(dispatch));
+      mark_plain_command(out, first);
       return true;
     }
     add_part(out, type);

@@ -13,6 +13,7 @@
 #include "interp/value.h"
 
 struct CommandEntry;
+struct Var;
 struct CompiledScript;
 
 enum class StepKind : uint8_t {
@@ -29,6 +30,10 @@ struct ScriptStep {
   bool has_subscript = false;  // a PT_VAR part followed by "(...)"
   bool literal_name = false;   // Dispatch: the command name is one literal part
   bool plain_var = false;      // a PT_VAR part naming a variable directly (no indirection, no element)
+  // The first part of a command of at most kPlainWords plain words (each one literal part or
+  // one plain variable, the name a literal that is not a number and has no "::"): the number
+  // of its steps, its Dispatch included. 0 for any other step.
+  uint8_t plain_command = 0;
   uint32_t start = 0;          // token, as offsets into the text
   uint32_t end = 0;
   uint32_t cur = 0;            // scanner position after the token (error excerpts)
@@ -42,7 +47,13 @@ struct ScriptStep {
   mutable std::shared_ptr<CompiledScript> nested;
   // A literal part of a kept script: its text as a value, made on its first run.
   mutable Value literal;
+  // A plain variable part of a kept script: the variable it named, valid while the frame
+  // it was found in has this version (a plain local, not a link).
+  mutable uint64_t var_version = 0;
+  mutable Var* var_entry = nullptr;
 };
+
+constexpr int kPlainWords = 8;
 
 struct CompiledScript {
   std::string owned;      // the text, when this form is kept beyond the caller's text
@@ -70,6 +81,9 @@ class ScriptCompiler {
   bool expand_ = false;
   bool done_ = false;
 };
+
+// A command name that is its own value: optional sign, then digits with at most one ".".
+bool is_number_name(std::string_view name);
 
 // The whole text compiled; `text` must be out.text (or outlive `out`).
 void compile_script(CompiledScript& out);

@@ -10,6 +10,7 @@
 #include "interp/compiled_script.h"
 #include "interp/eval.h"
 #include "interp/script_cache.h"
+#include "support/ascii.h"
 
 int32_t quarn_expand_line = 0;
 int64_t quarn_top_command_offset = 0;
@@ -17,22 +18,8 @@ CommandHandler quarn_external_runner = nullptr;
 
 namespace {
 const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not found (autoexec is OFF)\r\n";
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
-
-// A command name that is its own value: optional sign, then digits with at most one ".".
-bool is_number_name(std::string_view name) {
-  size_t i = !name.empty() && (name[0] == '+' || name[0] == '-') ? 1 : 0;
-  if (i >= name.size()) return false;
-  int digits = 0;
-  int dots = 0;
-  for (; i < name.size(); ++i) {
-    if (is_digit(name[i])) ++digits;
-    else if (name[i] != '.' || ++dots > 1) return false;
-  }
-  return digits > 0;
-}
 
 bool is_set_command(std::string_view name) { return name.size() == 3 && name[0] == 's' && name == "set"; }
 
@@ -92,6 +79,12 @@ class Evaluation {
 
  private:
   bool add_part(const ScriptStep& step);
+  Var* plain_var(const ScriptStep& step);
+  // A literal part's text as a value, made on its first use.
+  const Value& literal_of(const ScriptStep& step) const {
+    if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
+    return step.literal;
+  }
   bool set_word(const ScriptStep& step, Value& word);
   bool substitute(const ScriptStep& step, std::string& out);
   bool substitute_command(const ScriptStep& step, std::string& out);
@@ -100,7 +93,10 @@ class Evaluation {
   bool dispatch(const ScriptStep& step);
   void join_into_result();
   Ran run_command(const ScriptStep& step);
-  CommandEntry* find_command(const ScriptStep& step, const std::string& name);
+  CommandEntry* find_command(const ScriptStep& step, std::string_view name);
+  enum class Quick { Declined, Ran, Ended };
+  Quick run_plain(const ScriptStep* first);
+  bool run_quick(CommandEntry* entry, int argc, const Value* const* words);
   Ran run_known(CommandEntry* entry);
   [[gnu::noinline]] Ran run_with_hooks(CommandEntry* entry, bool is_proc);
   [[gnu::noinline]] Ran run_unknown();
@@ -119,9 +115,20 @@ class Evaluation {
 ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
 
 bool Evaluation::run() {
-  for (const ScriptStep& step : script_.steps) {
+  const ScriptStep* const steps = script_.steps.data();
+  const size_t count = script_.steps.size();
+  for (size_t i = 0; i < count; ++i) {
+    const ScriptStep& step = steps[i];
     switch (step.kind) {
       case StepKind::Part:
+        if (step.plain_command && kept_) {
+          const Quick quick = run_plain(&step);
+          if (quick == Quick::Ended) return false;
+          if (quick == Quick::Ran) {
+            i += step.plain_command - 1;
+            break;
+          }
+        }
         if (!add_part(step)) return false;
         break;
       case StepKind::Dispatch:
@@ -133,6 +140,52 @@ bool Evaluation::run() {
     }
   }
   return true;
+}
+
+// A command of plain words whose command has a quick form runs on views of its words,
+// without assembling them. Anything unusual is left to the full path.
+Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
+  if (subst_only_ || keep_vars_) return Quick::Declined;
+  const int argc = first->plain_command - 1;
+  CommandEntry* entry = find_command(first[argc], script_.token(*first));
+  if (!entry || !entry->quick || eval_hooks_on(interp_)) return Quick::Declined;
+  const Value* words[kPlainWords];
+  for (int i = 0; i < argc; ++i) {
+    const ScriptStep& part = first[i];
+    if (part.type != PT_VAR) {
+      words[i] = &literal_of(part);
+      continue;
+    }
+    // a missing variable is reported by the full path; a link may refresh its value on lookup
+    const Var* var = plain_var(part);
+    if (!var || var->linked) return Quick::Declined;
+    words[i] = &var->value;
+  }
+  if (quarn_eval_depth == 1) quarn_top_command_offset = first->start;
+  if (!run_quick(entry, argc, words)) return Quick::Declined;
+  return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
+}
+
+// Runs a command through its quick form; false, with nothing changed, when it declines.
+bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words) {
+  if (!entry->quick(interp_, argc, QuickWords{words}, code_)) return false;
+  ++interp_->command_serial;
+  if (!is_set_command(entry->name)) interp_->last_value_type = 0;
+  return true;
+}
+
+// The variable a plain reference names; a kept script's step remembers a plain local of
+// the current frame until the frame's variables change.
+Var* Evaluation::plain_var(const ScriptStep& step) {
+  const CallFrame* frame = interp_->frame;
+  if (step.var_entry && step.var_version == frame->version) return step.var_entry;
+  std::string_view name = script_.token(step);
+  Var* var = quarnGetVar(interp_, name);
+  if (kept_ && var && !var->linked && !has_global_prefix(name) && frame == interp_->frame) {
+    step.var_version = frame->version;
+    step.var_entry = var;
+  }
+  return var;
 }
 
 // Adds the part as a new word or appends it to the last one (interpolation).
@@ -148,20 +201,19 @@ bool Evaluation::add_part(const ScriptStep& step) {
 bool Evaluation::set_word(const ScriptStep& step, Value& word) {
   if (step.type == PT_VAR) {
     if (step.plain_var && !keep_vars_) {
-      if (const Var* var = quarnGetVar(interp_, script_.token(step))) {
+      if (const Var* var = plain_var(step)) {
         word.adopt(var->value);
         return true;
       }
     }
   } else if (step.type == PT_CMD) {
     std::string_view text = script_.token(step);
-    if (text.empty() || is_digit(text[0])) return substitute(step, word.edit());
+    if (text.empty() || is_ascii_digit(text[0])) return substitute(step, word.edit());
     if (!run_bracketed(step)) return false;
     word.adopt(interp_->result);
     return true;
   } else if (kept_) {
-    if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
-    word = step.literal;  // shared: a script form made from it stays with it
+    word = literal_of(step);  // shared: a script form made from it stays with it
     return true;
   }
   return substitute(step, word.edit());
@@ -181,7 +233,7 @@ bool Evaluation::add_expanded(const ScriptStep& step) {
 bool Evaluation::substitute(const ScriptStep& step, std::string& out) {
   if (step.type == PT_VAR) {
     if (step.plain_var && !keep_vars_) {  // the common case, without the resolver's set-up
-      if (const Var* var = quarnGetVar(interp_, script_.token(step))) {
+      if (const Var* var = plain_var(step)) {
         out += var->value;
         return true;
       }
@@ -199,7 +251,7 @@ bool Evaluation::substitute(const ScriptStep& step, std::string& out) {
 bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
   std::string_view text = script_.token(step);
   if (text.empty()) return true;  // "[]" adds nothing
-  if (is_digit(text[0])) {        // "[5]", "[3 + 4]": the text is its own value
+  if (is_ascii_digit(text[0])) {        // "[5]", "[3 + 4]": the text is its own value
     quarnSetResult(interp_, text);
     out.append(text);
     return true;
@@ -263,7 +315,7 @@ void Evaluation::join_into_result() {
 
 Ran Evaluation::run_command(const ScriptStep& step) {
   const std::string& name = words_[0];
-  if (!name.empty() && (is_digit(name[0]) || name[0] == '.' || name[0] == '+' || name[0] == '-') &&
+  if (!name.empty() && (is_ascii_digit(name[0]) || name[0] == '.' || name[0] == '+' || name[0] == '-') &&
       is_number_name(name)) {
     quarnSetResult(interp_, name);
     code_ = RC_OK;
@@ -274,7 +326,7 @@ Ran Evaluation::run_command(const ScriptStep& step) {
 }
 
 // A literal name in a kept script looks the registry up once per registry generation.
-CommandEntry* Evaluation::find_command(const ScriptStep& step, const std::string& name) {
+CommandEntry* Evaluation::find_command(const ScriptStep& step, std::string_view name) {
   if (!kept_ || !step.literal_name) return quarnGetCommand(interp_, name);
   if (step.site_generation != interp_->command_generation) {
     step.site_entry = quarnGetCommand(interp_, name);
@@ -286,6 +338,11 @@ CommandEntry* Evaluation::find_command(const ScriptStep& step, const std::string
 Ran Evaluation::run_known(CommandEntry* entry) {
   const bool is_proc = entry->flags != 0;
   if (eval_hooks_on(interp_)) return run_with_hooks(entry, is_proc);
+  if (entry->quick && words_.argc() <= kPlainWords) {
+    const Value* words[kPlainWords];
+    for (int i = 0; i < words_.argc(); ++i) words[i] = &words_[i];
+    if (run_quick(entry, words_.argc(), words)) return is_proc ? Ran::Procedure : Ran::Builtin;
+  }
   std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;

@@ -2,6 +2,7 @@
 #include "interp/interp.h"
 
 #include "interp/options.h"
+#include "interp/vars_internal.h"
 
 namespace {
 constexpr size_t kSpareFrames = 64;
@@ -43,6 +44,7 @@ std::unique_ptr<Interp> quarnCreateInterp() {
   auto interp = std::make_unique<Interp>();
   interp->frame_store.push_back(std::make_unique<CallFrame>());
   interp->frame = interp->frame_store.back().get();
+  interp->frame->version = quarnNextGeneration();
   quarn_current = interp.get();
   return interp;
 }
@@ -68,6 +70,7 @@ CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name) {
     interp->spare_frames.pop_back();
   }
   frame->level = interp->frame->level + 1;
+  frame->version = quarnNextGeneration();
   frame->parent = interp->frame;
   frame->proc_name.assign(proc_name.data(), proc_name.size());
   interp->frame_store.push_back(std::move(frame));
@@ -88,7 +91,7 @@ void quarnDropCallFrame(Interp* interp) {
     if (it->get() == dropping) {
       std::unique_ptr<CallFrame> frame = std::move(*it);
       interp->frame_store.erase(it);
-      frame->vars.clear();  // the variables go now, as they would with the frame
+      drop_vars(frame.get());  // the variables go now, as they would with the frame
       if (interp->spare_frames.size() < kSpareFrames) {
         frame->index.clear();
         frame->indexed_size = 0;

@@ -59,6 +59,7 @@ struct Var {
   int32_t level = 0;    // level of the frame the record was made in
   std::weak_ptr<Var> link;  // upvar/global target
   bool linked = false;      // made by upvar/global (stays set if the target goes away)
+  bool link_target = false; // some link refers to it: the record is never reused
   std::shared_ptr<Stack> stack_store;
   std::shared_ptr<hash_table> array_store;  // shared, not copied, by links
   bool modified = false;
@@ -76,6 +77,9 @@ struct CallFrame {
   mutable std::unordered_map<std::string_view, Var*> index;
   mutable size_t indexed_size = 0;
   CallFrame* parent = nullptr;   // non-owning; the interpreter owns every frame
+  // A number never handed out before, taken anew whenever `vars` changes and when the frame
+  // is reused: a lookup remembered with it holds while it is unchanged.
+  uint64_t version = 0;
   std::string proc_name;         // empty for the global frame
 
   Var* find(std::string_view name) const;  // exact name, newest first
@@ -88,18 +92,29 @@ void quarnIndexFrame(const CallFrame& frame);
 // ---------------------------------------------------------------- commands
 struct Interp;
 using CommandHandler = ReturnCode (*)(Interp* interp, int argc, Value* argv, void* private_data);
+// A built-in's shortcut for its commonest case, tried by the evaluator before the handler:
+// true when it ran the command (code and result set, exactly as the handler would), false,
+// having changed nothing, to leave the command to the handler.
+// Its words are read where they are held (a variable's value, the script's literal), not copied.
+struct QuickWords {
+  const Value* const* words;
+  const Value& operator[](int i) const { return *words[i]; }
+};
+using QuickHandler = bool (*)(Interp* interp, int argc, QuickWords argv, ReturnCode& code);
 
 struct CommandEntry {
   std::string name;
   CommandHandler handler = nullptr;
   std::shared_ptr<void> private_data;  // procedure definition; aliases share it
   uint16_t flags = 0;                  // 1 marks a procedure
+  QuickHandler quick = nullptr;
 };
 
 // One row of a folder's registration table.
 struct CommandSpec {
   const char* name;
   CommandHandler handler;
+  QuickHandler quick = nullptr;
 };
 
 // ---------------------------------------------------------------- interpreter

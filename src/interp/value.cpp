@@ -32,7 +32,7 @@ std::string& Value::edit() {
   return rep_->text;
 }
 
-void Value::assign(std::string_view text) {
+void Value::assign_shared(std::string_view text) {
   if (std::string* own = own_text()) own->assign(text);  // aliasing its own text is fine here
   else if (!text.empty()) rep_ = make_rep(text);          // a shared text outlives this release
 }

@@ -116,7 +116,15 @@ class Value {
 
   // Changing: this value's own text, copied first when shared; kept forms are dropped.
   std::string& edit();
-  void assign(std::string_view text);
+  void assign(std::string_view text) {
+    if (rep_ && rep_->refs == 1 && !rep_->forms[0] && !rep_->forms[1] && !rep_->holds(text)) {
+      rep_->has_integer = false;
+      rep_->text.clear();  // the commonest change: a new text in storage of its own
+      rep_->text.append(text);
+    } else {
+      assign_shared(text);
+    }
+  }
   void assign(const char* text, size_type n) { assign(std::string_view(text, n)); }
   void clear() {
     if (std::string* text = own_text()) text->clear();
@@ -141,10 +149,15 @@ class Value {
   std::string release_text();
 
   // Takes other's text: a short one is copied into this value's own storage (no count
-  // traffic, and the owner keeps its text unshared, free to change in place); a long one is shared.
+  // traffic, and the owner keeps its text unshared, free to change in place); a long one, or
+  // any when this value has no storage to reuse, is shared.
   void adopt(const Value& other) {
-    if (other.size() <= kShortText && (!rep_ || rep_->refs == 1) && !other.has_forms()) assign(other.view());
-    else *this = other;
+    if (rep_ && rep_->refs == 1 && other.size() <= kShortText && !other.has_forms()) {
+      assign(other.view());
+      if (other.rep_ && other.rep_->has_integer) keep_integer(other.rep_->integer);
+    } else {
+      *this = other;
+    }
   }
   static constexpr size_type kShortText = 64;
 
@@ -157,6 +170,17 @@ class Value {
     if (rep_) rep_->forms[static_cast<int>(kind)] = std::move(form);
   }
   bool has_forms() const { return rep_ && (rep_->forms[0] || rep_->forms[1]); }
+  // The integer a plain decimal text stands for, when kept with it (by whoever read it first).
+  bool kept_integer(int64_t& out) const {
+    if (!rep_ || !rep_->has_integer) return false;
+    out = rep_->integer;
+    return true;
+  }
+  void keep_integer(int64_t value) const {
+    if (!rep_) return;
+    rep_->integer = value;
+    rep_->has_integer = true;
+  }
 
  private:
   struct Rep {
@@ -164,7 +188,15 @@ class Value {
     std::string text;
     uint32_t refs = 1;
     mutable std::unique_ptr<ValueForm> forms[2];
+    mutable int64_t integer = 0;
+    mutable bool has_integer = false;
+    // Whether `t` lies in this record's storage.
+    bool holds(std::string_view t) const {
+      const auto at = reinterpret_cast<uintptr_t>(t.data()), from = reinterpret_cast<uintptr_t>(text.data());
+      return at >= from && at <= from + text.capacity();
+    }
     void drop_forms() {
+      has_integer = false;
       if (forms[0]) forms[0].reset();
       if (forms[1]) forms[1].reset();
     }
@@ -179,6 +211,8 @@ class Value {
     release();
     return nullptr;
   }
+  // assign for a text shared or with forms, or one viewing its own storage.
+  void assign_shared(std::string_view text);
   static const std::string& empty_text();
   static std::string concat(std::string_view a, std::string_view b);
   void release() {

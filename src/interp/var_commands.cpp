@@ -46,6 +46,7 @@ Var* add_link(Interp* interp, std::string_view local, const std::shared_ptr<Var>
   link->stack_store = target->stack_store;
   link->link = target;
   link->linked = true;
+  target->link_target = true;
   return link;
 }
 

@@ -151,14 +151,41 @@ void store_value(Var* var, std::string_view value, const Value* source) {
 }
 }  // namespace
 
+namespace {
+// Variable records let go by dropped frames, for the next procedure calls' variables.
+constexpr size_t kSpareVars = 256;
+thread_local std::vector<std::shared_ptr<Var>> spare_vars;
+
+std::shared_ptr<Var> new_var() {
+  if (spare_vars.empty()) return std::make_shared<Var>();
+  std::shared_ptr<Var> var = std::move(spare_vars.back());
+  spare_vars.pop_back();
+  return var;
+}
+}  // namespace
+
+void drop_vars(CallFrame* frame) {
+  for (std::shared_ptr<Var>& var : frame->vars) {
+    if (var.use_count() != 1 || var->link_target || spare_vars.size() >= kSpareVars) continue;
+    std::string name = std::move(var->name);
+    *var = Var();  // every field back to its start, the name's storage kept
+    name.clear();
+    var->name = std::move(name);
+    spare_vars.push_back(std::move(var));
+  }
+  frame->vars.clear();
+  frame->version = quarnNextGeneration();
+}
+
 Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source) {
-  auto var = std::make_shared<Var>();
+  std::shared_ptr<Var> var = new_var();
   var->name.assign(name);
   store_value(var.get(), value, source);
   var->level = frame->level;
   var->modified = true;
   const bool indexed = index_current(frame);
   frame->vars.push_back(var);
+  frame->version = quarnNextGeneration();
   if (indexed) {  // keep a current index current; any other is rebuilt when next searched
     frame->index[var->name] = var.get();
     frame->indexed_size = frame->vars.size();
@@ -174,6 +201,7 @@ void remove_var(CallFrame* frame, const Var* var) {
     if (it->get() == var) {
       std::shared_ptr<Var> keep = *it;  // its name is the index key until the key goes
       frame->vars.erase(it);
+      frame->version = quarnNextGeneration();
       if (!indexed) {
         frame->indexed_size = kStaleIndex;
         return;

@@ -21,6 +21,8 @@ CallFrame* frame_holding(const Interp* interp, const Var* var);
 Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source = nullptr);
 // Removes `var` from `frame`; links to it expire.
 void remove_var(CallFrame* frame, const Var* var);
+// Empties a frame that is dropped; records nothing else holds are kept for new variables.
+void drop_vars(CallFrame* frame);
 
 // Assigns through a link chain (every variable along it, then `var` itself), or writes
 // the linked array element; plain variables just take the value. 0 on success.

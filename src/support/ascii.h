@@ -17,4 +17,5 @@ inline bool ascii_iequals(std::string_view a, std::string_view b) {
 inline char upper_char(char c) { return static_cast<char>(ascii_upper(static_cast<unsigned char>(c))); }
 inline char lower_char(char c) { return static_cast<char>(ascii_lower(static_cast<unsigned char>(c))); }
 // Tab, line feed, carriage return and space.
+inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool is_blank(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
