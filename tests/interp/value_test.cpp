@@ -1,6 +1,7 @@
 // Value: shared texts, copy on write, and the forms kept with a text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,5 +59,35 @@ TEST(Value, AdoptCopiesShortTextsAndSharesLongOnes) {
     EXPECT_EQ(word, source.view());
     EXPECT_EQ(word.same_text(source), c.shared) << c.length;
   }
+  Value empty;  // no storage of its own to reuse: shared
+  const Value source = "short";
+  empty.adopt(source);
+  EXPECT_TRUE(empty.same_text(source));
+}
+
+TEST(Value, KeptIntegerGoesWithAnyChangeOfText) {
+  const std::function<void(Value&)> changes[] = {
+      [](Value& v) { v.assign("8"); },  [](Value& v) { v.append("0"); }, [](Value& v) { v.edit() += "1"; },
+      [](Value& v) { v = std::string("9"); }, [](Value& v) { v.clear(); },
+  };
+  for (const auto& change : changes) {
+    Value number = "7";
+    number.keep_integer(7);
+    Value copy;
+    copy.adopt(number);  // shares or copies: the integer comes along either way
+    int64_t n = 0;
+    EXPECT_TRUE(copy.kept_integer(n));
+    EXPECT_EQ(n, 7);
+    change(number);
+    EXPECT_FALSE(number.kept_integer(n));
+    EXPECT_TRUE(copy.kept_integer(n));
+  }
+  Value word = "old";  // a copy into storage of its own carries the integer too
+  Value seven = "7";
+  seven.keep_integer(7);
+  word.adopt(seven);
+  int64_t n = 0;
+  EXPECT_FALSE(word.same_text(seven));
+  EXPECT_TRUE(word.kept_integer(n));
 }
 }  // namespace

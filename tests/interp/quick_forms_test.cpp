@@ -1,0 +1,116 @@
+// Quick forms: commands of plain words run through a built-in's shortcut must leave exactly
+// what its handler leaves (result, code, variable), for every text the shortcut may meet;
+// integers kept with a text must follow every change of the text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/script_harness.h"
+#include "console/console.h"
+#include "interp/interp.h"
+#include "interp/options.h"
+
+namespace {
+struct QuickInterp {
+  std::unique_ptr<Interp> owner = quarnCreateInterp();
+  Interp* interp = owner.get();
+  QuickInterp() {
+    ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
+    quarn_options = QuarnOptions{};
+    quarnRegisterBuiltins(interp);
+    ConsoleTakeOutput();
+  }
+  ~QuickInterp() { quarn_current = nullptr; }
+
+  // The handler itself on these words, as the evaluator would call it without a shortcut.
+  std::pair<std::string, ReturnCode> handler(std::vector<Value> words) {
+    CommandEntry* entry = quarnGetCommand(interp, words[0]);
+    interp->result.clear();
+    ReturnCode code = quarnInvoke(interp, *entry, static_cast<int>(words.size()), words.data());
+    return {interp->result, code};
+  }
+  std::pair<std::string, ReturnCode> eval(const std::string& script) {
+    ReturnCode code = quarnEval(interp, script);
+    return {interp->result, code};
+  }
+};
+
+// Texts at and around the edges of what the shortcuts take.
+const char* const kOperands[] = {"0",     "1",     "-1",   "7",   "007", "-0",  "+5",  " 5",    "5 ",
+                                 "12",    "-12",   "1.5",  "",    "abc", "0x10", "&h1f", "99999999999999999",
+                                 "123456789012345678", "-123456789012345678", "1234567890123456789",
+                                 "9223372036854775807", "-9223372036854775808"};
+
+std::string braced(const std::string& text) { return "{" + text + "}"; }
+
+TEST(QuickForms, ComparisonsAndArithmeticMatchTheirHandlers) {
+  QuickInterp in;
+  for (const char* op : {"==", "!=", "<", ">", "<=", ">=", "+", "-", "*"}) {
+    // a procedure body is kept, so its plain command runs through the shortcut
+    in.eval(std::string("proc q {a b} {") + op + " $a $b}");
+    for (const char* a : kOperands)
+      for (const char* b : kOperands) {
+        const auto expected = in.handler({op, a, b});
+        ConsoleTakeOutput();
+        for (int round = 0; round < 2; ++round)
+          EXPECT_EQ(in.eval("q " + braced(a) + " " + braced(b)), expected) << op << " '" << a << "' '" << b << "'";
+        ConsoleTakeOutput();
+      }
+    in.eval("undef q");
+  }
+}
+
+TEST(QuickForms, StepsMatchTheirHandlers) {
+  QuickInterp in;
+  for (const char* op : {"incr", "decr", "++", "--"}) {
+    in.eval(std::string("proc q {v} {") + op + " v; return $v}");
+    for (const char* start : kOperands) {
+      in.eval("set g " + braced(start));
+      auto expected = in.handler({op, "g"});
+      ConsoleTakeOutput();
+      if (expected.second == RC_OK) expected.first = in.eval("set g").first;
+      for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(in.eval("q " + braced(start)), expected) << op << " '" << start << "'";
+      ConsoleTakeOutput();
+    }
+    in.eval("undef q");
+  }
+}
+
+TEST(QuickForms, KeptIntegersFollowTheirText) {
+  ExpectScriptCases({
+      // a text read as an integer, then changed in place
+      {"proc p {} {set x 5; set out [< $x 6]; append x 0; lappend out [< $x 6] [+ $x 1]}\np", "", "1 0 51", RC_OK},
+      // a copy changed apart from its source
+      {"proc p {} {set x 7; set y $x; + $y 0; append y 1; list [+ $y 0] [+ $x 0]}\np", "", "71 7", RC_OK},
+      // a stepped value shared, then stepped again
+      {"proc p {} {set x 41; incr x; set y $x; incr x; list $x $y [- $x $y]}\np", "", "43 42 1", RC_OK},
+      // carries and signs the in-place step leaves to the full path
+      {"proc p {} {set out {}; foreach s {9 19 10 0 -1 1 099} {set a $s; set b $s; incr a; decr b; "
+       "lappend out $a $b}; return $out}\np",
+       "", "10 8 20 18 11 9 1 -1 0 -2 2 0 100 98", RC_OK},
+      // an integer result turned into a list and back
+      {"proc p {} {set r [+ 20 3]; lappend r 4; list [llength $r] [lindex $r 0]}\np", "", "2 23", RC_OK},
+  });
+}
+
+TEST(QuickForms, NamesAndVariablesSeenAfresh) {
+  ExpectScriptCases({
+      // a comparison under another name reads that name; a procedure put in its place runs
+      {"alias less <\nproc p {} {set z 0; list [less 1 2] [> 2 1] [less $z 1]}\np", "", "0 1 0", RC_OK},
+      {"proc p {} {set out {}; foreach k {1 2 3} {lappend out [+ $k 1]; if {== $k 2} {undef +; "
+       "proc + {a b} {return sum}}}; return $out}\np",
+       "", "2 3 sum", RC_OK},
+      // a local read through the remembered record, then hidden by a link of the same name
+      {"set x 100\nproc p {} {set x 1; set out {}; foreach k {1 2 3} {lappend out [+ $x 0]; if {== $k 1} "
+       "{unset x; global x}}; return $out}\np",
+       "", "1 100 100", RC_OK},
+      // a link stepped through the full path changes its target
+      {"set n 5\nproc p {} {global n; incr n; incr n}\np\nset n", "", "7", RC_OK},
+      // a variable recorded by a call and reused by the next: no value carried over
+      {"proc p {v} {if {== $v 1} {set w 9}; list [catch {set w}] $v}\nlist [p 1] [p 2]",
+       "set: Variable 'w' not found \r\n", "{0 1} {1 2}", RC_OK},
+  });
+}
+}  // namespace
