@@ -52,6 +52,6 @@ QUARN_HANDLER(quarnCommandCompare) {
 QUARN_QUICK(quarnQuickCompare) {
   int64_t a, b;
   if (argc != 3 || !plain_integer(argv[1], a) || !plain_integer(argv[2], b)) return false;
-  code = quarnSetResult(interp, holds(relation_of(own_name(argv[0])), order_of(a, b)) ? "1" : "0");
+  code = quarnSetResultFlag(interp, holds(relation_of(own_name(argv[0])), order_of(a, b)));
   return true;
 }

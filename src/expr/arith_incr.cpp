@@ -134,7 +134,8 @@ QUARN_HANDLER(quarnCommandIncr) {
 
 QUARN_QUICK(quarnQuickIncr) {
   if (argc != 2) return false;
-  Var* var = scalar_var(interp, argv[1]);
+  Var* var = argv.variable(interp, 1);
+  if (var && var->type != VT_AUTO) return false;
   int64_t v;
   if (!var || var->linked || !plain_integer(var->value, v)) return false;
   std::string_view name = own_name(argv[0]);

@@ -60,7 +60,7 @@ struct CompiledScript {
   std::string_view text;  // what the offsets refer to
   std::vector<ScriptStep> steps;
 
-  std::string_view token(const ScriptStep& s) const { return text.substr(s.start, s.end - s.start); }
+  std::string_view token(const ScriptStep& s) const { return {text.data() + s.start, s.end - s.start}; }
   // The tokenizer state of a step, as the variable resolver and its excerpts read it.
   Parser parser_at(const ScriptStep& s) const;
 };

@@ -23,6 +23,24 @@ bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[
 
 bool is_set_command(std::string_view name) { return name.size() == 3 && name[0] == 's' && name == "set"; }
 
+// The variable `name` names, remembered by a kept script's step (a plain local of the
+// current frame) until the frame's variables change.
+Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name);
+inline Var* remembered_var(Interp* interp, const ScriptStep& step, std::string_view name) {
+  if (step.var_entry && step.var_version == interp->frame->version) return step.var_entry;
+  return look_up_and_remember(interp, step, name);
+}
+
+Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name) {
+  const CallFrame* frame = interp->frame;
+  Var* var = quarnGetVar(interp, name);
+  if (var && !var->linked && !has_global_prefix(name) && frame == interp->frame) {
+    step.var_version = frame->version;
+    step.var_entry = var;
+  }
+  return var;
+}
+
 // Words of the command being assembled. A slot keeps its storage from command to command
 // unless its text is shared (a variable's value, a result): that is let go at once, so the
 // owner can change it in place.
@@ -71,7 +89,7 @@ enum class Ran { Value, Builtin, Procedure, Unknown, Runner };
 class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
-      : interp_(interp), script_(script), words_(words_at_depth(quarn_eval_depth)), kept_(kept),
+      : interp_(interp), script_(script), kept_(kept),
         subst_only_(subst_only), keep_vars_(keep_vars) {}
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
@@ -79,7 +97,10 @@ class Evaluation {
 
  private:
   bool add_part(const ScriptStep& step);
-  Var* plain_var(const ScriptStep& step);
+  // The variable a plain reference names.
+  Var* plain_var(const ScriptStep& step) {
+    return kept_ ? remembered_var(interp_, step, script_.token(step)) : quarnGetVar(interp_, script_.token(step));
+  }
   // A literal part's text as a value, made on its first use.
   const Value& literal_of(const ScriptStep& step) const {
     if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
@@ -96,7 +117,7 @@ class Evaluation {
   CommandEntry* find_command(const ScriptStep& step, std::string_view name);
   enum class Quick { Declined, Ran, Ended };
   Quick run_plain(const ScriptStep* first);
-  bool run_quick(CommandEntry* entry, int argc, const Value* const* words);
+  bool run_quick(CommandEntry* entry, int argc, const Value* const* words, const ScriptStep* parts = nullptr);
   Ran run_known(CommandEntry* entry);
   [[gnu::noinline]] Ran run_with_hooks(CommandEntry* entry, bool is_proc);
   [[gnu::noinline]] Ran run_unknown();
@@ -105,7 +126,11 @@ class Evaluation {
 
   Interp* interp_;
   const CompiledScript& script_;
-  WordVector& words_;
+  WordVector* words_ = nullptr;  // taken when the first word is assembled
+  WordVector& words() {
+    if (!words_) words_ = &words_at_depth(quarn_eval_depth);
+    return *words_;
+  }
   ReturnCode code_ = RC_OK;
   bool kept_;
   bool subst_only_;
@@ -162,38 +187,24 @@ Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
     words[i] = &var->value;
   }
   if (quarn_eval_depth == 1) quarn_top_command_offset = first->start;
-  if (!run_quick(entry, argc, words)) return Quick::Declined;
+  if (!run_quick(entry, argc, words, first)) return Quick::Declined;
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
 }
 
 // Runs a command through its quick form; false, with nothing changed, when it declines.
-bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words) {
-  if (!entry->quick(interp_, argc, QuickWords{words}, code_)) return false;
+bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words, const ScriptStep* parts) {
+  if (!entry->quick(interp_, argc, QuickWords{words, parts}, code_)) return false;
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;
   return true;
 }
 
-// The variable a plain reference names; a kept script's step remembers a plain local of
-// the current frame until the frame's variables change.
-Var* Evaluation::plain_var(const ScriptStep& step) {
-  const CallFrame* frame = interp_->frame;
-  if (step.var_entry && step.var_version == frame->version) return step.var_entry;
-  std::string_view name = script_.token(step);
-  Var* var = quarnGetVar(interp_, name);
-  if (kept_ && var && !var->linked && !has_global_prefix(name) && frame == interp_->frame) {
-    step.var_version = frame->version;
-    step.var_entry = var;
-  }
-  return var;
-}
-
 // Adds the part as a new word or appends it to the last one (interpolation).
 bool Evaluation::add_part(const ScriptStep& step) {
-  if (words_.argc() == 0 && quarn_eval_depth == 1) quarn_top_command_offset = step.start;
+  if (words().argc() == 0 && quarn_eval_depth == 1) quarn_top_command_offset = step.start;
   if (step.expand) return add_expanded(step);
-  if (step.new_word || words_.argc() == 0) return set_word(step, words_.add());
-  return substitute(step, words_.last().edit());
+  if (step.new_word || words().argc() == 0) return set_word(step, words().add());
+  return substitute(step, words().last().edit());
 }
 
 // A word's first part: a variable's value or a command's result is shared, not copied; so is
@@ -225,7 +236,7 @@ bool Evaluation::add_expanded(const ScriptStep& step) {
   interp_->last_subst_code = 0;
   std::vector<std::string> expanded;
   expand_list_words(part, expanded);
-  for (std::string& element : expanded) words_.add() = std::move(element);
+  for (std::string& element : expanded) words().add() = std::move(element);
   return true;
 }
 
@@ -294,27 +305,27 @@ bool Evaluation::dispatch(const ScriptStep& step) {
     join_into_result();
     return false;
   }
-  if (words_.argc() == 0) return true;
+  if (words().argc() == 0) return true;
   CallFrame* saved = nullptr;
-  if (has_global_prefix(words_[0])) {  // "::name" runs with the global frame current
+  if (has_global_prefix(words()[0])) {  // "::name" runs with the global frame current
     saved = interp_->frame;
     interp_->frame = interp_->global_frame();
   }
   Ran ran = run_command(step);
   if (saved) interp_->frame = saved;
-  words_.clear();
+  words().clear();
   return go_on(ran);
 }
 
 void Evaluation::join_into_result() {
-  for (int i = 1; i < words_.argc(); ++i) translate_escapes(words_[i].edit());
-  interp_->result = quarnJoinWords(words_.argc(), words_.data());
-  words_.clear();
+  for (int i = 1; i < words().argc(); ++i) translate_escapes(words()[i].edit());
+  interp_->result = quarnJoinWords(words().argc(), words().data());
+  words().clear();
   code_ = RC_OK;
 }
 
 Ran Evaluation::run_command(const ScriptStep& step) {
-  const std::string& name = words_[0];
+  const std::string& name = words()[0];
   if (!name.empty() && (is_ascii_digit(name[0]) || name[0] == '.' || name[0] == '+' || name[0] == '-') &&
       is_number_name(name)) {
     quarnSetResult(interp_, name);
@@ -338,15 +349,16 @@ CommandEntry* Evaluation::find_command(const ScriptStep& step, std::string_view 
 Ran Evaluation::run_known(CommandEntry* entry) {
   const bool is_proc = entry->flags != 0;
   if (eval_hooks_on(interp_)) return run_with_hooks(entry, is_proc);
-  if (entry->quick && words_.argc() <= kPlainWords) {
-    const Value* words[kPlainWords];
-    for (int i = 0; i < words_.argc(); ++i) words[i] = &words_[i];
-    if (run_quick(entry, words_.argc(), words)) return is_proc ? Ran::Procedure : Ran::Builtin;
+  WordVector& assembled = words();
+  if (entry->quick && assembled.argc() <= kPlainWords) {
+    const Value* quick_words[kPlainWords];
+    for (int i = 0; i < assembled.argc(); ++i) quick_words[i] = &assembled[i];
+    if (run_quick(entry, assembled.argc(), quick_words)) return is_proc ? Ran::Procedure : Ran::Builtin;
   }
   std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;
-  code_ = quarnInvoke(interp_, *entry, words_.argc(), words_.data());
+  code_ = quarnInvoke(interp_, *entry, words().argc(), words().data());
   return is_proc ? Ran::Procedure : Ran::Builtin;
 }
 
@@ -354,13 +366,13 @@ Ran Evaluation::run_with_hooks(CommandEntry* entry, bool is_proc) {
   const std::string name = entry->name;  // the entry may move while the handler runs
   std::shared_ptr<void> keep = entry->private_data;
   HookRun hooks;
-  if (!eval_hooks_before(interp_, name, words_.argc(), words_.data(), hooks)) {
+  if (!eval_hooks_before(interp_, name, words().argc(), words().data(), hooks)) {
     code_ = RC_STOP;
     return Ran::Builtin;
   }
   ++interp_->command_serial;
   if (!is_set_command(name)) interp_->last_value_type = 0;
-  code_ = quarnInvoke(interp_, *entry, words_.argc(), words_.data());
+  code_ = quarnInvoke(interp_, *entry, words().argc(), words().data());
   eval_hooks_after(interp_, name, hooks);
   return is_proc ? Ran::Procedure : Ran::Builtin;
 }
@@ -369,19 +381,19 @@ Ran Evaluation::run_unknown() {
   if (quarn_options.autoexec && quarn_external_runner) {
     ++interp_->command_serial;
     const CommandEntry runner{"exec", quarn_external_runner, {}, 0};
-    code_ = quarnInvoke(interp_, runner, words_.argc(), words_.data());
+    code_ = quarnInvoke(interp_, runner, words().argc(), words().data());
     return Ran::Runner;
   }
   CommandEntry* unknown = quarnGetCommand(interp_, "unknown");
   if (!unknown) {
-    quarnError(interp_, kCommandNotFound, words_[0].c_str());
+    quarnError(interp_, kCommandNotFound, words()[0].c_str());
     code_ = RC_ERROR;
     return Ran::Unknown;
   }
   std::shared_ptr<void> keep = unknown->private_data;
-  words_.push_front("unknown");
+  words().push_front("unknown");
   ++interp_->command_serial;
-  code_ = quarnInvoke(interp_, *unknown, words_.argc(), words_.data());
+  code_ = quarnInvoke(interp_, *unknown, words().argc(), words().data());
   return Ran::Unknown;
 }
 
@@ -517,6 +529,11 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   if (!spend_budget()) return RC_EXIT;
   if (script.empty()) return RC_OK;
   return eval_text(interp, script, subst_only, keep_vars);
+}
+
+Var* QuickWords::variable(Interp* interp, int i) const {
+  if (parts && parts[i].type != PT_VAR) return remembered_var(interp, parts[i], *words[i]);
+  return quarnGetVar(interp, *words[i]);
 }
 
 std::string quarnJoinWords(int argc, const Value* argv) {

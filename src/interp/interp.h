@@ -96,9 +96,13 @@ using CommandHandler = ReturnCode (*)(Interp* interp, int argc, Value* argv, voi
 // true when it ran the command (code and result set, exactly as the handler would), false,
 // having changed nothing, to leave the command to the handler.
 // Its words are read where they are held (a variable's value, the script's literal), not copied.
+struct ScriptStep;
 struct QuickWords {
   const Value* const* words;
+  const ScriptStep* parts = nullptr;  // the words' steps, one part each, when run from a kept script
   const Value& operator[](int i) const { return *words[i]; }
+  // The variable word i names, as quarnGetVar finds it; a kept script's step remembers it.
+  Var* variable(Interp* interp, int i) const;
 };
 using QuickHandler = bool (*)(Interp* interp, int argc, QuickWords argv, ReturnCode& code);
 
@@ -139,6 +143,7 @@ struct Interp {
   std::vector<std::string> watch_names;
   int last_subst_code = 0;
   int last_value_type = 0;
+  const Value flag_texts[2] = {Value("0"), Value("1")};  // results shared by the commands that test
 
   // Storage of every live frame, global frame first; frames are pushed and dropped LIFO.
   std::vector<std::unique_ptr<CallFrame>> frame_store;
@@ -176,6 +181,11 @@ inline ReturnCode quarnSetResult(Interp* interp, std::string&& text) {
 // The result shares the value's text.
 inline ReturnCode quarnSetResult(Interp* interp, const Value& value) {
   interp->result.adopt(value);
+  return RC_OK;
+}
+// The result "1" or "0".
+inline ReturnCode quarnSetResultFlag(Interp* interp, bool flag) {
+  interp->result = interp->flag_texts[flag ? 1 : 0];
   return RC_OK;
 }
 // Lets go of the result when it shares `value`'s text, so that text can change in place.
