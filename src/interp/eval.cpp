@@ -114,10 +114,11 @@ class Evaluation {
   bool dispatch(const ScriptStep& step);
   void join_into_result();
   Ran run_command(const ScriptStep& step);
-  CommandEntry* find_command(const ScriptStep& step, std::string_view name);
+  // Small steps of every command, kept inline in the evaluator's loop.
+  [[gnu::always_inline]] CommandEntry* find_command(const ScriptStep& step, std::string_view name);
   enum class Quick { Declined, Ran, Ended };
-  Quick run_plain(const ScriptStep* first);
-  bool run_quick(CommandEntry* entry, int argc, const Value* const* words, const ScriptStep* parts = nullptr);
+  [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
+  [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words, const ScriptStep* parts = nullptr);
   Ran run_known(CommandEntry* entry);
   [[gnu::noinline]] Ran run_with_hooks(CommandEntry* entry, bool is_proc);
   [[gnu::noinline]] Ran run_unknown();
@@ -169,7 +170,7 @@ bool Evaluation::run() {
 
 // A command of plain words whose command has a quick form runs on views of its words,
 // without assembling them. Anything unusual is left to the full path.
-Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
+inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   if (subst_only_ || keep_vars_) return Quick::Declined;
   const int argc = first->plain_command - 1;
   CommandEntry* entry = find_command(first[argc], script_.token(*first));
@@ -192,7 +193,8 @@ Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
 }
 
 // Runs a command through its quick form; false, with nothing changed, when it declines.
-bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words, const ScriptStep* parts) {
+inline bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words,
+                                  const ScriptStep* parts) {
   if (!entry->quick(interp_, argc, QuickWords{words, parts}, code_)) return false;
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;
@@ -337,7 +339,7 @@ Ran Evaluation::run_command(const ScriptStep& step) {
 }
 
 // A literal name in a kept script looks the registry up once per registry generation.
-CommandEntry* Evaluation::find_command(const ScriptStep& step, std::string_view name) {
+inline CommandEntry* Evaluation::find_command(const ScriptStep& step, std::string_view name) {
   if (!kept_ || !step.literal_name) return quarnGetCommand(interp_, name);
   if (step.site_generation != interp_->command_generation) {
     step.site_entry = quarnGetCommand(interp_, name);
@@ -424,7 +426,7 @@ ReturnCode Evaluation::parse_error(const ScriptStep& step) {
 // Runs an evaluation with the result emptied, the nesting bound checked and any exception
 // that escapes it reported.
 template <class Run>
-ReturnCode guarded(Interp* interp, Run run) {
+[[gnu::always_inline]] inline ReturnCode guarded(Interp* interp, Run run) {
   interp->result.clear();
   NestingLevel level;
   if (!level.ok()) return quarnNestingTooDeep(interp);
@@ -437,7 +439,8 @@ ReturnCode guarded(Interp* interp, Run run) {
 }
 
 // The steps of a script kept beyond this call, all at once.
-ReturnCode run_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
+[[gnu::always_inline]] inline ReturnCode run_kept(Interp* interp, const CompiledScript& script, bool subst_only,
+                                                  bool keep_vars) {
   Evaluation evaluation(interp, script, true, subst_only, keep_vars);
   evaluation.run();
   return evaluation.code();
