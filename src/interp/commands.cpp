@@ -7,9 +7,9 @@ namespace {
 const CommandSpec kCommands[] = {
     {"eval", quarnCommandEval},
     {"subst", quarnCommandSubst},
-    {"=", quarnCommandSet},
-    {"set", quarnCommandSet},
-    {"variable", quarnCommandSet},
+    {"=", quarnCommandSet, quarnQuickSet},
+    {"set", quarnCommandSet, quarnQuickSet},
+    {"variable", quarnCommandSet, quarnQuickSet},
     {"const", quarnCommandConst},
     {"global", quarnCommandGlobal},
     {"setresult", quarnCommandSetResult},

@@ -13,6 +13,7 @@ QUARN_HANDLER(quarnCommandEval);
 QUARN_HANDLER(quarnCommandSubst);
 // variables
 QUARN_HANDLER(quarnCommandSet);
+QUARN_QUICK(quarnQuickSet);
 QUARN_HANDLER(quarnCommandGlobal);
 QUARN_HANDLER(quarnCommandUpvar);
 QUARN_HANDLER(quarnCommandUplevel);

@@ -15,6 +15,7 @@
 int32_t quarn_expand_line = 0;
 int64_t quarn_top_command_offset = 0;
 CommandHandler quarn_external_runner = nullptr;
+bool quarn_quick_forms = true;
 
 namespace {
 const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not found (autoexec is OFF)\r\n";
@@ -195,7 +196,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
 // Runs a command through its quick form; false, with nothing changed, when it declines.
 inline bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                   const ScriptStep* parts) {
-  if (!entry->quick(interp_, argc, QuickWords{words, parts}, code_)) return false;
+  if (!quarn_quick_forms || !entry->quick(interp_, argc, QuickWords{words, parts}, code_)) return false;
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;
   return true;

@@ -24,6 +24,10 @@ extern int32_t quarn_expand_line;
 // that layer installs it, and then unknown commands behave as with autoexec off.
 extern CommandHandler quarn_external_runner;
 
+// Whether the evaluator tries the built-ins' quick forms (off: every command goes to its
+// handler, which gives the same outcome more slowly; for comparisons).
+extern bool quarn_quick_forms;
+
 // Per-command profiling record, kept while profiling is on.
 struct QuarnProfile {
   uint64_t calls = 0;

@@ -41,9 +41,10 @@ class Value {
   ~Value() { release(); }
 
   Value& operator=(const Value& other) noexcept {
-    if (other.rep_) ++other.rep_->refs;
+    Rep* const rep = other.rep_;  // read first: `other` may be this value
+    if (rep) ++rep->refs;
     release();
-    rep_ = other.rep_;
+    rep_ = rep;
     return *this;
   }
   Value& operator=(Value&& other) noexcept {

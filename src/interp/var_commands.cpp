@@ -125,6 +125,23 @@ ReturnCode quarnCommandSet(Interp* interp, int argc, Value* argv, void*) {
   return quarnSetVar(interp, argv[1], value, true, argc == 3 ? &argv[2] : nullptr);
 }
 
+// A plain variable that exists, read or given a new value.
+QUARN_QUICK(quarnQuickSet) {
+  if (argc < 2 || argc > 3) return false;
+  const Value& name = argv[1];
+  if (name.empty() || name == "-" || name.find('(') != Value::npos) return false;
+  Var* var = argv.variable(interp, 1);
+  if (!var || var->type != VT_AUTO || var->linked || var->is_member || var->is_const) return false;
+  if (argc == 3) {
+    var->modified = true;
+    var->value.adopt(argv[2]);
+    var->length = static_cast<int32_t>(var->value.size());
+  }
+  interp->result.adopt(var->value);
+  code = RC_OK;
+  return true;
+}
+
 ReturnCode quarnCommandConst(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   bool nocomplain = false;

@@ -8,6 +8,7 @@
 
 #include "common/script_harness.h"
 #include "console/console.h"
+#include "interp/eval.h"
 #include "interp/interp.h"
 #include "interp/options.h"
 
@@ -112,5 +113,39 @@ TEST(QuickForms, NamesAndVariablesSeenAfresh) {
       {"proc p {v} {if {== $v 1} {set w 9}; list [catch {set w}] $v}\nlist [p 1] [p 2]",
        "set: Variable 'w' not found \r\n", "{0 1} {1 2}", RC_OK},
   });
+}
+
+// Scripts whose every command could take a quick form, run with and without them.
+TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
+  const char* const scripts[] = {
+      // set: new, existing, element, link, constant, "-", empty name, itself, a long value
+      "proc p {} {set a 1; set a; set a 2; set b; set c(1) x; set c(1); set d -; set - 5; set {} 1}\np",
+      "set g 1\nproc p {} {global g; set g 2; set g}\nlist [p] $g",
+      "proc p {} {const k 5; set k 6}\np",
+      "proc p {} {set x abc; set x $x; set y $x; append x d; list $x $y}\np",
+      "proc p {l} {set m $l; lappend m z; list [llength $l] [llength $m]}\np [string repeat {a } 100]",
+      "proc p {} {set v 1; variable v 2; = v 3; set v}\np",
+      // steps: links, elements, constants, missing and non-numeric variables, options
+      "set n 5\nproc p {} {global n; incr n; decr n; incr n}\nlist [p] $n",
+      "proc p {} {set a(1) 4; incr a(1); set b x; incr b}\np",
+      "proc p {} {const c 1; incr c; incr nosuch}\np",
+      "proc p {} {set i 9; incr i 2; incr i -unsigned; ++ i; -- i}\np",
+      // arithmetic and comparison: argument counts, options, non-numbers, floats
+      "proc p {} {set a 3; set b 4; list [+ $a $b] [- $a] [* $a $b 8] [< $a $b -unsigned] [== $a] [+ $a 1.5]}\np",
+      "proc p {} {set a -3; set b abc; list [< $a $b] [> $b $a] [+ $b 1] [- 1 0x10]}\np",
+      // return at the top and in procedures, with and without a value
+      "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
+      "return 5",
+      "set x 1\nreturn\nset x 2",
+  };
+  for (const char* script : scripts) {
+    quarn_quick_forms = false;
+    const ScriptOutcome plain = RunScript(script);
+    quarn_quick_forms = true;
+    const ScriptOutcome quick = RunScript(script);
+    EXPECT_EQ(quick.output, plain.output) << script;
+    EXPECT_EQ(quick.result, plain.result) << script;
+    EXPECT_EQ(quick.code, plain.code) << script;
+  }
 }
 }  // namespace

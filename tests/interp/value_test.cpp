@@ -65,6 +65,18 @@ TEST(Value, AdoptCopiesShortTextsAndSharesLongOnes) {
   EXPECT_TRUE(empty.same_text(source));
 }
 
+TEST(Value, AssignedOrAdoptedToItself) {
+  Value shared = "text";
+  const Value other = shared;
+  shared = *&shared;
+  EXPECT_EQ(shared, "text");
+  shared.adopt(shared);
+  EXPECT_EQ(shared, "text");
+  Value own = "mine";
+  own.adopt(own);
+  EXPECT_EQ(own, "mine");
+}
+
 TEST(Value, KeptIntegerGoesWithAnyChangeOfText) {
   const std::function<void(Value&)> changes[] = {
       [](Value& v) { v.assign("8"); },  [](Value& v) { v.append("0"); }, [](Value& v) { v.edit() += "1"; },
