@@ -43,7 +43,9 @@ ReturnCode expression_condition(Interp* interp, std::string_view text, TruthRule
 }  // namespace
 
 bool truth_of(std::string_view value, TruthRule rule, bool expression) {
-  int64_t number;  // the commonest value, "0" or "1": every rule reads a plain integer alike
+  // The commonest values, "0" and "1", and any plain integer: every rule reads them alike.
+  if (value.size() == 1 && (value[0] == '0' || value[0] == '1')) return value[0] == '1';
+  int64_t number;
   if (read_plain_integer(value, number)) return number != 0;
   switch (rule) {
     case TruthRule::If:

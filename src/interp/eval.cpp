@@ -139,7 +139,7 @@ class Evaluation {
   bool keep_vars_;
 };
 
-ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
+inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
 
 bool Evaluation::run() {
   const ScriptStep* const steps = script_.steps.data();
@@ -448,7 +448,7 @@ template <class Run>
 }
 
 // Evaluates a script kept beyond this call.
-ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
+[[gnu::always_inline]] inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
   QUARN_MARK();
   return guarded(interp, [&] { return run_kept(interp, script, subst_only, keep_vars); });
 }
