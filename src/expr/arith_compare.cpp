@@ -7,13 +7,15 @@
 namespace {
 
 Relation relation_of(std::string_view n) {
-  if (n == "==") return Relation::Eq;
-  if (n == "!=") return Relation::Ne;
-  if (n == "<") return Relation::Lt;
-  if (n == ">") return Relation::Gt;
-  if (n == "<=") return Relation::Le;
-  if (n == ">=") return Relation::Ge;
-  return Relation::None;
+  if (n.size() == 1) return n[0] == '<' ? Relation::Lt : n[0] == '>' ? Relation::Gt : Relation::None;
+  if (n.size() != 2 || n[1] != '=') return Relation::None;
+  switch (n[0]) {
+    case '=': return Relation::Eq;
+    case '!': return Relation::Ne;
+    case '<': return Relation::Le;
+    case '>': return Relation::Ge;
+    default: return Relation::None;
+  }
 }
 
 

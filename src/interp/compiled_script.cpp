@@ -142,4 +142,5 @@ void compile_script(CompiledScript& out) {
   while (compiler.next_command(out)) {
   }
   out.steps.shrink_to_fit();
+  out.one_plain_command = !out.steps.empty() && out.steps[0].plain_command == out.steps.size();
 }

@@ -59,6 +59,7 @@ struct CompiledScript {
   std::string owned;      // the text, when this form is kept beyond the caller's text
   std::string_view text;  // what the offsets refer to
   std::vector<ScriptStep> steps;
+  bool one_plain_command = false;  // the whole script is one command of plain words
 
   std::string_view token(const ScriptStep& s) const { return {text.data() + s.start, s.end - s.start}; }
   // The tokenizer state of a step, as the variable resolver and its excerpts read it.

@@ -94,6 +94,11 @@ class Evaluation {
         subst_only_(subst_only), keep_vars_(keep_vars) {}
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
+  // Runs a kept script: one that is a single plain command goes straight to its quick form.
+  void run_kept_script() {
+    if (script_.one_plain_command && run_plain(script_.steps.data()) != Quick::Declined) return;
+    run();
+  }
   ReturnCode code() const { return code_; }
 
  private:
@@ -443,7 +448,7 @@ template <class Run>
 [[gnu::always_inline]] inline ReturnCode run_kept(Interp* interp, const CompiledScript& script, bool subst_only,
                                                   bool keep_vars) {
   Evaluation evaluation(interp, script, true, subst_only, keep_vars);
-  evaluation.run();
+  evaluation.run_kept_script();
   return evaluation.code();
 }
 

@@ -127,7 +127,8 @@ class Value {
     }
   }
   void assign(const char* text, size_type n) { assign(std::string_view(text, n)); }
-  void clear() {
+  [[gnu::always_inline]] void clear() {
+    if (!rep_) return;
     if (std::string* text = own_text()) text->clear();
   }
   Value& append(std::string_view text) {
@@ -204,7 +205,7 @@ class Value {
   };
   // This value's text, forms dropped, when no other value holds it (its storage can be
   // reused); otherwise null, and this value has let go of the shared text.
-  std::string* own_text() {
+  [[gnu::always_inline]] std::string* own_text() {
     if (rep_ && rep_->refs == 1) {
       rep_->drop_forms();
       return &rep_->text;
@@ -216,7 +217,7 @@ class Value {
   void assign_shared(std::string_view text);
   static const std::string& empty_text();
   static std::string concat(std::string_view a, std::string_view b);
-  void release() {
+  [[gnu::always_inline]] void release() {
     if (rep_ && --rep_->refs == 0) destroy(rep_);
     rep_ = nullptr;
   }
