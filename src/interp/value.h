@@ -38,7 +38,7 @@ class Value {
     if (rep_) ++rep_->refs;
   }
   Value(Value&& other) noexcept : rep_(std::exchange(other.rep_, nullptr)) {}
-  ~Value() { release(); }
+  [[gnu::always_inline]] ~Value() { release(); }
 
   Value& operator=(const Value& other) noexcept {
     Rep* const rep = other.rep_;  // read first: `other` may be this value
