@@ -124,8 +124,8 @@ QUARN_QUICK(quarnQuickMath) {
     case MathOp::Mul: r = ua * ub; break;  // wraps, as the handler does
     default: return false;
   }
-  code = set_number_result(interp, format_int64(static_cast<int64_t>(r)));
   const auto value = static_cast<int64_t>(r);
+  code = set_number_result(interp, format_int64(value));
   if (value > -kPlainIntegerLimit && value < kPlainIntegerLimit) interp->result.keep_integer(value);
   return true;
 }

@@ -8,12 +8,10 @@ uint32_t offset(const CompiledScript& s, const char* at) { return static_cast<ui
 
 bool is_literal(int type) { return type == PT_ESC || type == PT_STR || type == PT_EXPAND; }
 
-
 // A word that is one part: a literal or a plain variable.
 bool is_plain_word(const ScriptStep& step) {
   return step.new_word && !step.expand && (is_literal(step.type) || (step.plain_var && !step.has_subscript));
 }
-
 }  // namespace
 
 bool is_number_name(std::string_view name) {

@@ -124,7 +124,8 @@ class Evaluation {
   [[gnu::always_inline]] CommandEntry* find_command(const ScriptStep& step, std::string_view name);
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
-  [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words, const ScriptStep* parts = nullptr);
+  [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
+                                        const ScriptStep* parts = nullptr);
   Ran run_known(CommandEntry* entry);
   [[gnu::noinline]] Ran run_with_hooks(CommandEntry* entry, bool is_proc);
   [[gnu::noinline]] Ran run_unknown();
@@ -174,8 +175,9 @@ bool Evaluation::run() {
   return true;
 }
 
-// A command of plain words whose command has a quick form runs on views of its words,
-// without assembling them. Anything unusual is left to the full path.
+// A command of plain words whose command has a quick form runs on its words where they are
+// held (literals of the script, values of variables), without assembling them. Anything
+// unusual is left to the full path.
 inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   if (subst_only_ || keep_vars_) return Quick::Declined;
   const int argc = first->plain_command - 1;
@@ -270,7 +272,7 @@ bool Evaluation::substitute(const ScriptStep& step, std::string& out) {
 bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
   std::string_view text = script_.token(step);
   if (text.empty()) return true;  // "[]" adds nothing
-  if (is_ascii_digit(text[0])) {        // "[5]", "[3 + 4]": the text is its own value
+  if (is_ascii_digit(text[0])) {  // "[5]", "[3 + 4]": the text is its own value
     quarnSetResult(interp_, text);
     out.append(text);
     return true;
@@ -366,7 +368,7 @@ Ran Evaluation::run_known(CommandEntry* entry) {
   std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;
-  code_ = quarnInvoke(interp_, *entry, words().argc(), words().data());
+  code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
   return is_proc ? Ran::Procedure : Ran::Builtin;
 }
 
@@ -453,7 +455,8 @@ template <class Run>
 }
 
 // Evaluates a script kept beyond this call.
-[[gnu::always_inline]] inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars) {
+[[gnu::always_inline]] inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only,
+                                                   bool keep_vars) {
   QUARN_MARK();
   return guarded(interp, [&] { return run_kept(interp, script, subst_only, keep_vars); });
 }

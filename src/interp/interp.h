@@ -92,10 +92,8 @@ void quarnIndexFrame(const CallFrame& frame);
 // ---------------------------------------------------------------- commands
 struct Interp;
 using CommandHandler = ReturnCode (*)(Interp* interp, int argc, Value* argv, void* private_data);
-// A built-in's shortcut for its commonest case, tried by the evaluator before the handler:
-// true when it ran the command (code and result set, exactly as the handler would), false,
-// having changed nothing, to leave the command to the handler.
-// Its words are read where they are held (a variable's value, the script's literal), not copied.
+// The words of a command given to a quick form: read where they are held (a variable's
+// value, the script's literal), not copied.
 struct ScriptStep;
 struct QuickWords {
   const Value* const* words;
@@ -104,6 +102,9 @@ struct QuickWords {
   // The variable word i names, as quarnGetVar finds it; a kept script's step remembers it.
   Var* variable(Interp* interp, int i) const;
 };
+// A built-in's shortcut for its commonest case, tried by the evaluator before the handler:
+// true when it ran the command (code and result set, exactly as the handler would), false,
+// having changed nothing, to leave the command to the handler.
 using QuickHandler = bool (*)(Interp* interp, int argc, QuickWords argv, ReturnCode& code);
 
 struct CommandEntry {
