@@ -9,26 +9,17 @@
 #include "common/script_harness.h"
 #include "console/console.h"
 #include "interp/eval.h"
+#include "interp/handler_fixture.h"
 #include "interp/interp.h"
-#include "interp/options.h"
 
 namespace {
-struct QuickInterp {
-  std::unique_ptr<Interp> owner = quarnCreateInterp();
-  Interp* interp = owner.get();
-  QuickInterp() {
-    ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
-    quarn_options = QuarnOptions{};
-    quarnRegisterBuiltins(interp);
-    ConsoleTakeOutput();
-  }
-  ~QuickInterp() { quarn_current = nullptr; }
-
-  // The handler itself on these words, as the evaluator would call it without a shortcut.
-  std::pair<std::string, ReturnCode> handler(std::vector<Value> words) {
-    CommandEntry* entry = quarnGetCommand(interp, words[0]);
+// Runs a command's handler directly (the quick form is the evaluator's to try) and scripts
+// through the evaluator.
+class QuickFormHandlers : public HandlerTest {
+ protected:
+  std::pair<std::string, ReturnCode> handler(const std::vector<std::string>& words) {
     interp->result.clear();
-    ReturnCode code = quarnInvoke(interp, *entry, static_cast<int>(words.size()), words.data());
+    ReturnCode code = run(words);
     return {interp->result, code};
   }
   std::pair<std::string, ReturnCode> eval(const std::string& script) {
@@ -38,44 +29,40 @@ struct QuickInterp {
 };
 
 // Texts at and around the edges of what the shortcuts take.
-const char* const kOperands[] = {"0",     "1",     "-1",   "7",   "007", "-0",  "+5",  " 5",    "5 ",
-                                 "12",    "-12",   "1.5",  "",    "abc", "0x10", "&h1f", "99999999999999999",
-                                 "123456789012345678", "-123456789012345678", "1234567890123456789",
-                                 "9223372036854775807", "-9223372036854775808"};
+const char* const kOperands[] = {
+    "0", "1", "-1", "7", "007", "-0", "+5", " 5", "5 ", "12", "-12", "1.5", "", "abc", "0x10", "&h1f",
+    "99999999999999999", "123456789012345678", "-123456789012345678", "1234567890123456789",
+    "9223372036854775807", "-9223372036854775808"};
 
 std::string braced(const std::string& text) { return "{" + text + "}"; }
 
-TEST(QuickForms, ComparisonsAndArithmeticMatchTheirHandlers) {
-  QuickInterp in;
+TEST_F(QuickFormHandlers, ComparisonsAndArithmetic) {
   for (const char* op : {"==", "!=", "<", ">", "<=", ">=", "+", "-", "*"}) {
     // a procedure body is kept, so its plain command runs through the shortcut
-    in.eval(std::string("proc q {a b} {") + op + " $a $b}");
+    eval(std::string("proc q {a b} {") + op + " $a $b}");
     for (const char* a : kOperands)
       for (const char* b : kOperands) {
-        const auto expected = in.handler({op, a, b});
-        ConsoleTakeOutput();
+        const auto expected = handler({op, a, b});
         for (int round = 0; round < 2; ++round)
-          EXPECT_EQ(in.eval("q " + braced(a) + " " + braced(b)), expected) << op << " '" << a << "' '" << b << "'";
+          EXPECT_EQ(eval("q " + braced(a) + " " + braced(b)), expected) << op << " '" << a << "' '" << b << "'";
         ConsoleTakeOutput();
       }
-    in.eval("undef q");
+    eval("undef q");
   }
 }
 
-TEST(QuickForms, StepsMatchTheirHandlers) {
-  QuickInterp in;
+TEST_F(QuickFormHandlers, Steps) {
   for (const char* op : {"incr", "decr", "++", "--"}) {
-    in.eval(std::string("proc q {v} {") + op + " v; return $v}");
+    eval(std::string("proc q {v} {") + op + " v; return $v}");
     for (const char* start : kOperands) {
-      in.eval("set g " + braced(start));
-      auto expected = in.handler({op, "g"});
-      ConsoleTakeOutput();
-      if (expected.second == RC_OK) expected.first = in.eval("set g").first;
+      eval("set g " + braced(start));
+      auto expected = handler({op, "g"});
+      if (expected.second == RC_OK) expected.first = eval("set g").first;
       for (int round = 0; round < 2; ++round)
-        EXPECT_EQ(in.eval("q " + braced(start)), expected) << op << " '" << start << "'";
+        EXPECT_EQ(eval("q " + braced(start)), expected) << op << " '" << start << "'";
       ConsoleTakeOutput();
     }
-    in.eval("undef q");
+    eval("undef q");
   }
 }
 
