@@ -22,7 +22,9 @@ const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not foun
 
 bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 
-bool is_set_command(std::string_view name) { return name.size() == 3 && name[0] == 's' && name == "set"; }
+bool is_set_command(std::string_view name) {
+  return name.size() == 3 && name[0] == 's' && name[1] == 'e' && name[2] == 't';
+}
 
 // The variable `name` names, remembered by a kept script's step (a plain local of the
 // current frame) until the frame's variables change.
