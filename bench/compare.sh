@@ -39,7 +39,7 @@ done
 echo
 echo "list workload at doubling sizes (seconds)"
 printf "%-8s %9s %9s\n" n quarn_s tcl_s
-for n in 5000 10000 20000 40000; do
+for n in 5000 10000 20000 40000 80000 160000; do
   read -r qs _ < <(measure "$quarn" "$here/compare/list.qn" "$n")
   ts=-
   [ -n "$tclsh" ] && read -r ts _ < <(measure "$tclsh" "$here/compare/list.tcl" "$n")
