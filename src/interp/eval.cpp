@@ -22,7 +22,7 @@ const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not foun
 
 bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 
-bool is_set_command(std::string_view name) {
+inline bool is_set_command(std::string_view name) {
   return name.size() == 3 && name[0] == 's' && name[1] == 'e' && name[2] == 't';
 }
 
@@ -92,13 +92,13 @@ enum class Ran { Value, Builtin, Procedure, Unknown, Runner };
 class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
-      : interp_(interp), script_(script), kept_(kept),
-        subst_only_(subst_only), keep_vars_(keep_vars) {}
+      : interp_(interp), script_(script), kept_(kept), subst_only_(subst_only), keep_vars_(keep_vars),
+        plain_commands_(kept && !subst_only && !keep_vars) {}
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
   // Runs a kept script: one that is a single plain command goes straight to its quick form.
   void run_kept_script() {
-    if (script_.one_plain_command && run_plain(script_.steps.data()) != Quick::Declined) return;
+    if (script_.one_plain_command && plain_commands_ && run_plain(script_.steps.data()) != Quick::Declined) return;
     run();
   }
   ReturnCode code() const { return code_; }
@@ -124,6 +124,7 @@ class Evaluation {
   Ran run_command(const ScriptStep& step);
   // Small steps of every command, kept inline in the evaluator's loop.
   [[gnu::always_inline]] CommandEntry* find_command(const ScriptStep& step, std::string_view name);
+  [[gnu::always_inline]] CommandEntry* site_command(const ScriptStep& step, std::string_view name);
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
@@ -145,6 +146,7 @@ class Evaluation {
   bool kept_;
   bool subst_only_;
   bool keep_vars_;
+  bool plain_commands_;  // plain commands may take their quick forms (a kept script, run in full)
 };
 
 inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
@@ -156,7 +158,7 @@ bool Evaluation::run() {
     const ScriptStep& step = steps[i];
     switch (step.kind) {
       case StepKind::Part:
-        if (step.plain_command && kept_) {
+        if (step.plain_command && plain_commands_) {
           const Quick quick = run_plain(&step);
           if (quick == Quick::Ended) return false;
           if (quick == Quick::Ran) {
@@ -181,9 +183,8 @@ bool Evaluation::run() {
 // held (literals of the script, values of variables), without assembling them. Anything
 // unusual is left to the full path.
 inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
-  if (subst_only_ || keep_vars_) return Quick::Declined;
   const int argc = first->plain_command - 1;
-  CommandEntry* entry = find_command(first[argc], script_.token(*first));
+  CommandEntry* entry = site_command(first[argc], script_.token(*first));
   if (!entry || !entry->quick || eval_hooks_on(interp_)) return Quick::Declined;
   const Value* words[kPlainWords];
   for (int i = 0; i < argc; ++i) {
@@ -348,9 +349,12 @@ Ran Evaluation::run_command(const ScriptStep& step) {
   return entry ? run_known(entry) : run_unknown();
 }
 
-// A literal name in a kept script looks the registry up once per registry generation.
 inline CommandEntry* Evaluation::find_command(const ScriptStep& step, std::string_view name) {
-  if (!kept_ || !step.literal_name) return quarnGetCommand(interp_, name);
+  return kept_ && step.literal_name ? site_command(step, name) : quarnGetCommand(interp_, name);
+}
+
+// A literal name in a kept script looks the registry up once per registry generation.
+inline CommandEntry* Evaluation::site_command(const ScriptStep& step, std::string_view name) {
   if (step.site_generation != interp_->command_generation) {
     step.site_entry = quarnGetCommand(interp_, name);
     step.site_generation = interp_->command_generation;
