@@ -135,9 +135,8 @@ QUARN_HANDLER(quarnCommandIncr) {
 QUARN_QUICK(quarnQuickIncr) {
   if (argc != 2) return false;
   Var* var = argv.variable(interp, 1);
-  if (var && var->type != VT_AUTO) return false;
   int64_t v;
-  if (!var || var->linked || !plain_integer(var->value, v)) return false;
+  if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
   std::string_view name = own_name(argv[0]);
   const bool add = name == "incr" || name == "++" || ascii_iequals(name, "incr");
   const int64_t stepped = add ? v + 1 : v - 1;  // 18 digits: no overflow

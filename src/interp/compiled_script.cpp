@@ -1,6 +1,8 @@
 // Compiles a script text into evaluator steps by running the tokenizer over it once, with
 // the same word-assembly rules the evaluator applied token by token.
 #include "interp/compiled_script.h"
+
+#include "interp/interp.h"
 #include "support/ascii.h"
 
 namespace {
@@ -30,7 +32,7 @@ namespace {
 // A command name the evaluator does not simply look up: a "::" name (run in the global
 // frame) or a number (its own value).
 bool is_special_name(std::string_view name) {
-  return name.empty() || (name.size() >= 2 && name[0] == ':' && name[1] == ':') || is_number_name(name);
+  return name.empty() || has_global_prefix(name) || is_number_name(name);
 }
 
 // Marks the command whose steps run from `first` to the Dispatch step just added, when

@@ -20,7 +20,6 @@ bool quarn_quick_forms = true;
 namespace {
 const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not found (autoexec is OFF)\r\n";
 
-bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 
 inline bool is_set_command(std::string_view name) {
   return name.size() == 3 && name[0] == 's' && name[1] == 'e' && name[2] == 't';

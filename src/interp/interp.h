@@ -224,6 +224,8 @@ int quarnIsActive(Interp* interp, std::string_view name);
 void quarnRegisterBuiltins(Interp* interp, bool omit_exit = false);
 
 // ---------------------------------------------------------------- variables
+// A name starting "::": a variable of the global frame, or a command run with it current.
+inline bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 Var* quarnGetVar(Interp* interp, std::string_view name, int mode = -1);
 Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mode = -1);
 int set_var(Interp* interp, std::string_view name, std::string_view value, int mode = -1);

@@ -13,8 +13,7 @@
 #include "support/ascii.h"
 
 namespace {
-bool is_global_name(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
-std::string_view without_prefix(std::string_view name) { return is_global_name(name) ? name.substr(2) : name; }
+std::string_view without_prefix(std::string_view name) { return has_global_prefix(name) ? name.substr(2) : name; }
 
 // "@n" is level n; a plain number n is n levels above `current`.
 int64_t level_from_word(std::string_view word, int current) {
@@ -78,7 +77,7 @@ ReturnCode make_link(Interp* interp, const char* cmd, int level, std::string_vie
     quarnError(interp, "%s: '%s' already exists at level %i\r\n", cmd, std::string(local).c_str(), current);
     return RC_ERROR;
   }
-  if (is_global_name(name) && level != 0) {
+  if (has_global_prefix(name) && level != 0) {
     quarnError(interp, "%s: Conflict between requested level %i and global var prefix '%s'\r\n", cmd, level,
                std::string(name).c_str());
     return RC_ERROR;
@@ -179,7 +178,7 @@ ReturnCode quarnCommandUpvar(Interp* interp, int argc, Value* argv, void*) {
   if (words.size() == 1 || (words.size() == 2 && !is_level_word(words[0]))) {
     name = words[0];
     local = words.size() == 2 ? words[1] : without_prefix(name);
-    level = is_global_name(name) ? 0 : one_up;
+    level = has_global_prefix(name) ? 0 : one_up;
   } else if (words.size() == 2 || words.size() == 3) {
     level = parse_level(words[0], current);
     name = words[1];

@@ -12,7 +12,6 @@
 namespace {
 const char* const kSetCommand = "set";
 
-bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 
 constexpr size_t kStaleIndex = SIZE_MAX;  // indexed_size of an index that no longer matches
 
@@ -149,9 +148,7 @@ void store_value(Var* var, std::string_view value, const Value* source) {
   if (source) var->value.adopt(*source);
   else var->value.assign(value);
 }
-}  // namespace
 
-namespace {
 // Variable records let go by dropped frames, for the next procedure calls' variables.
 constexpr size_t kSpareVars = 256;
 thread_local std::vector<std::shared_ptr<Var>> spare_vars;
