@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/format.h"
+#include "output/format.h"
 #include "interp/interp.h"
 
 namespace {

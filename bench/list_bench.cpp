@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/list_commands.h"
+#include "lists/list_commands.h"
 #include "interp/interp.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/base64.h"
-#include "data/string_commands.h"
+#include "strings/string_commands.h"
 #include "interp/interp.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "support/ascii.h"
 
 namespace {

@@ -88,6 +88,7 @@ int ConsoleWindowOp(WindowOp op);
 int ConsoleWindowMove(int x, int y, int width, int height);
 
 // ---------------------------------------------------------------- keyboard
+inline constexpr int kKeyEscape = 27;  // the key code of ESC
 bool KeyWaiting();
 int ReadKey();  // blocks; extended keys give 0 or 224 first, then their scan code; 27 once input has ended
 int WaitKeyPrompt(std::string_view prompt);
@@ -106,6 +107,11 @@ int BackColourFromName(std::string_view name);
 using LineHighlighter = std::function<void(std::string_view line)>;
 int PagedView(const std::vector<std::string>& lines, int title_attribute, bool paging, bool title,
               const LineHighlighter& highlight = {});
+
+// A modal message box over the screen, put back afterwards: the number of the button chosen
+// (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No, 10 Try again, 11 Continue). The
+// low four bits of flags pick the button set, bits 8-11 the default button.
+int ConsoleMessageBox(std::string_view text, std::string_view title, int64_t flags);
 
 // ---------------------------------------------------------------- platform error report
 // Reports a failed console operation on standard error with the system's error number.

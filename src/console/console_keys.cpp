@@ -5,7 +5,6 @@
 #include "console/tty.h"
 
 namespace {
-constexpr int kEsc = 27;
 constexpr int kPromptPollMs = 50;
 }  // namespace
 
@@ -18,7 +17,7 @@ bool KeyWaiting() {
 int ReadKey() {
   ConsoleState& c = console_address();
   while (!c.keys.waiting()) {
-    if (c.keys.ended()) return kEsc;
+    if (c.keys.ended()) return kKeyEscape;
     c.keys.pump(*c.device, -1);
     console_use();  // a resize while waiting shows at once
   }

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/console_state.h"
+#include "support/diagnostics.h"
 
 namespace {
 constexpr char kWriteFailed[] = "SafeWriteFile: Console not open";
@@ -26,6 +27,17 @@ bool SafeWriteFile(std::string_view text) {
   c.write_failure_reported = true;
   return false;
 }
+
+namespace {
+// The ground floor's last-word messages go through the console, which is restored before a
+// fatal exit.
+void diagnostic_write(std::string_view text) { SafeWriteFile(text); }
+void diagnostic_before_exit() {
+  ConsoleFlush();
+  ConsoleRestore();
+}
+[[maybe_unused]] const bool kDiagnosticsInstalled = (set_diagnostic_sink({diagnostic_write, diagnostic_before_exit}), true);
+}  // namespace
 
 int ConsolePrintf(const char* format, ...) {
   char buffer[kPrintfBuffer];

@@ -1,5 +1,5 @@
-// msgbox: a modal message box drawn in text mode over the middle of the screen, with the
-// buttons the flags ask for; the screen under it is put back afterwards.
+// A modal message box drawn in text mode over the middle of the screen, with the buttons
+// the flags ask for; the screen under it is put back afterwards.
 #include <algorithm>
 #include <span>
 #include <string>
@@ -7,13 +7,9 @@
 
 #include "console/console.h"
 #include "console/console_state.h"
-#include "console/device_commands.h"
-#include "expr/numbers.h"
 #include "support/ascii.h"
 
 namespace {
-constexpr int64_t kDefaultFlags = 0x10040;  // information icon, brought to the front
-constexpr size_t kMaxTitle = 64;
 constexpr int kButtonSetMask = 0xF;
 constexpr int kDefaultButtonMask = 0xF00;
 constexpr int kDefaultButtonShift = 8;
@@ -178,25 +174,15 @@ class SavedScreen {
 };
 }  // namespace
 
-// msgbox text ?title? ?flags?: the number of the button chosen; 0 for an empty text.
-QUARN_HANDLER(quarnCommandMsgbox) {
-  QUARN_MARK();
-  if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  if (argv[1].empty()) return quarnSetResult(interp, "0");
-  std::string title = argc > 2 && argv[2] != "-" ? argv[2].substr(0, kMaxTitle) : "";
-  const int64_t flags = argc > 3 ? dec_to_int64(argv[3]) : kDefaultFlags;
+int ConsoleMessageBox(std::string_view text, std::string_view title, int64_t flags) {
   const auto set_index = static_cast<size_t>(flags & kButtonSetMask);
   const ButtonSet& set = kButtonSets[set_index < std::size(kButtonSets) ? set_index : 0];
   const auto default_button = static_cast<size_t>((flags & kDefaultButtonMask) >> kDefaultButtonShift);
   int columns = 0, rows = 0;
   console_window(console_address(), columns, rows);
-  const BoxLayout box = layout(title, argv[1], set, columns, rows);
-  int chosen;
-  {
-    SavedScreen saved(box);
-    console_address().model.cursor_visible = false;
-    draw(box, title);
-    chosen = choose(box, set, default_button < set.buttons.size() ? default_button : 0);
-  }
-  return quarnSetResult(interp, format_int64(chosen).view());
+  const BoxLayout box = layout(title, text, set, columns, rows);
+  SavedScreen saved(box);
+  console_address().model.cursor_visible = false;
+  draw(box, title);
+  return choose(box, set, default_button < set.buttons.size() ? default_button : 0);
 }

@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view kMorePrompt = "-- More (PgUp, PgDn, Home, End, Esc quits) --";
 constexpr std::string_view kEndPrompt = "-- End - ESC to Close --";
 constexpr int kEndPromptAttribute = 0x70;
-constexpr int kEsc = 27;
 enum Scan { kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81 };
 
 int page_size(int count) { return std::max(1, std::min(count, WindowHeight() - 2)); }
@@ -28,7 +27,7 @@ void clear_page() {
 int close_view() {
   SafeWriteFile("\r");
   ClearToEol(0);
-  return kEsc;
+  return kKeyEscape;
 }
 
 // Start of the last page; a count that fills whole pages ends with a full page.
@@ -59,7 +58,7 @@ int page_prompt(int m, int count, int f) {
   GotoXY(1, WhereY() - 1);  // back onto the prompt's line
   ClearToEol(0);
   SafeWriteFile("\r");
-  if (key == kEsc) return count + 1;
+  if (key == kKeyEscape) return count + 1;
   if (key != kExtendedKeyPrefix) return m + 1;
   switch (ReadKey()) {
     case kHome: clear_page(); return 0;
@@ -79,7 +78,7 @@ int end_prompt(int count, int start) {
   ResetTextAttribute();
   ClearToEol(0);
   int key = ReadKey();
-  if (key == kEsc) return -1;
+  if (key == kKeyEscape) return -1;
   if (key == kExtendedKeyPrefix) {
     int f = page_size(count);
     switch (ReadKey()) {

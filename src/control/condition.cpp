@@ -1,7 +1,7 @@
 // Condition evaluation and the truth rules of if, while, do and for.
 #include "control/condition.h"
 
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "interp/options.h"
 
 ExpressionEvaluator quarn_expression_evaluator = nullptr;

@@ -1,7 +1,7 @@
 // loop (a count, or a variable over 64-bit integers) and floop (a variable over doubles).
 #include "control/commands.h"
 #include "control/loop_body.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 
 namespace {
 constexpr const char* kInvalidIncrement = "%s: Invalid increment 0\r\n";

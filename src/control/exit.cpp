@@ -3,7 +3,7 @@
 
 #include "console/console.h"
 #include "control/commands.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "interp/eval.h"
 #include "support/ascii.h"
 

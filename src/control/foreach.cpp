@@ -8,8 +8,8 @@
 #include "console/console.h"
 #include "control/commands.h"
 #include "control/loop_body.h"
-#include "data/arrays.h"
-#include "data/list.h"
+#include "interp/arrays.h"
+#include "support/list.h"
 
 namespace {
 // One varlist/list pair, read once before the loop.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "control/commands.h"
-#include "data/list.h"
+#include "support/list.h"
 #include "support/ascii.h"
 
 namespace {

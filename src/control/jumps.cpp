@@ -1,7 +1,7 @@
 // halt, resume, call, gosub, goto, sleep and ".".
 #include "console/platform.h"
 #include "control/commands.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "interp/options.h"
 
 // halt enters single-step mode while breakpoints are enabled; resume leaves it.

@@ -2,7 +2,7 @@
 #include "control/proc.h"
 
 #include "control/commands.h"
-#include "data/list.h"
+#include "support/list.h"
 
 namespace {
 // Pushes a procedure frame and drops it on every way out (errors, die, exceptions).

@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "control/commands.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "support/ascii.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "control/commands.h"
 #include "control/condition.h"
-#include "data/list.h"
-#include "expr/numbers.h"
+#include "support/list.h"
+#include "support/numbers.h"
 #include "support/ascii.h"
 #include "support/wildcard.h"
 

@@ -1,6 +1,6 @@
 // Increment commands: +++ (add one), and ++ -- incr decr with a step, on a scalar
 // variable, an array element, or a literal number (which is only computed, not stored).
-#include "data/arrays.h"
+#include "interp/arrays.h"
 #include "expr/command_util.h"
 #include "expr/commands.h"
 #include "support/ascii.h"

@@ -1,7 +1,7 @@
 // The unary commands: ! (logical not) and ~ (64-bit complement).
 #include "expr/command_util.h"
 #include "expr/commands.h"
-#include "expr/number_chars.h"
+#include "support/number_chars.h"
 #include "support/ascii.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "interp/interp.h"
 
 inline constexpr const char* kUnknownType = "%s: Unknown type %s\r\n";

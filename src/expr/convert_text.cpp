@@ -5,7 +5,7 @@
 
 #include "expr/command_util.h"
 #include "expr/commands.h"
-#include "expr/number_chars.h"
+#include "support/number_chars.h"
 
 namespace {
 // Digits of the fractional part of x at `precision` decimals, without sign, leading zeros or point.

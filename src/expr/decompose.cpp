@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "expr/number_chars.h"
+#include "support/number_chars.h"
 #include "expr/expression.h"
 #include "expr/expr_internal.h"
 #include "interp/options.h"

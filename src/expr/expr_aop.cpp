@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "expr/number_chars.h"
+#include "support/number_chars.h"
 #include "expr/expression.h"
 #include "expr/expr_internal.h"
 

@@ -1,7 +1,7 @@
 // Reading infix operators and telling their arity.
 #include <cstring>
 
-#include "expr/number_chars.h"
+#include "support/number_chars.h"
 #include "expr/expr_internal.h"
 #include "support/ascii.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "expr/number_chars.h"
+#include "support/number_chars.h"
 #include "expr/expr_internal.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 
 namespace {
 constexpr int kUnhandledOperator = 3;

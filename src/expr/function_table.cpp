@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "console/random.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "support/ascii.h"
 
 namespace {

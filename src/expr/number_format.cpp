@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "expr/numbers.h"
+#include "support/numbers.h"
 
 namespace {
 template <typename T>

@@ -1,6 +1,6 @@
 // Tests that tell whether a text is a number, and of which kind.
-#include "expr/number_chars.h"
-#include "expr/numbers.h"
+#include "support/number_chars.h"
+#include "support/numbers.h"
 
 namespace {
 bool is_sign(char c) { return c == '+' || c == '-'; }

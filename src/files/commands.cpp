@@ -1,9 +1,11 @@
-// Registration table of this folder's commands.
+// Registration table of the file commands.
+#include "files/file_command.h"
 #include "interp/builtins.h"
 #include "interp/interp.h"
 
 namespace {
 const CommandSpec kCommands[] = {
+    {"file", quarnCommandFile},
     {nullptr, nullptr},
 };
 }  // namespace

@@ -1,8 +1,9 @@
-// Usage lines of this folder's commands.
+// Usage lines of the file commands.
 #include "interp/usage.h"
 
 namespace {
 const CommandUsage kFilesUsage[] = {
+    {"file", "file subcommand ?arg ...?"},
     {nullptr, nullptr},
 };
 }  // namespace

@@ -8,9 +8,12 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit) {
   quarnRegisterControlCommands(interp);
   quarnRegisterPreprocessCommands(interp);
   quarnRegisterExprCommands(interp);
-  quarnRegisterDataCommands(interp);
-  quarnRegisterSupportCommands(interp);
-  quarnRegisterConsoleCommands(interp);
+  quarnRegisterListsCommands(interp);
+  quarnRegisterStringsCommands(interp);
+  quarnRegisterArraysCommands(interp);
+  quarnRegisterOutputCommands(interp);
+  quarnRegisterScreenCommands(interp);
+  quarnRegisterDevicesCommands(interp);
   quarnRegisterFilesCommands(interp);
   if (!omit_exit) quarnRegisterExitCommand(interp);
 }

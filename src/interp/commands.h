@@ -8,6 +8,9 @@
 #define QUARN_HANDLER(name) ReturnCode name(Interp* interp, int argc, Value* argv, void* private_data)
 #define QUARN_QUICK(name) bool name(Interp* interp, int argc, QuickWords argv, ReturnCode& code)
 
+// An ensemble's report of a subcommand it does not know: the command, then the word.
+inline constexpr char kInvalidSubcommandMessage[] = "%s: Invalid command '%s'\r\n";
+
 // evaluation
 QUARN_HANDLER(quarnCommandEval);
 QUARN_HANDLER(quarnCommandSubst);

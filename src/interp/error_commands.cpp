@@ -1,7 +1,7 @@
 // catch, try and error.
 #include <string>
 
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
 #include "interp/options.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "data/list.h"
+#include "support/list.h"
 #include "interp/compiled_script.h"
 #include "interp/eval.h"
 #include "interp/script_cache.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "console/console.h"
-#include "data/arrays.h"
+#include "interp/arrays.h"
 #include "interp/eval.h"
 #include "interp/excerpt.h"
 #include "interp/tokenizer.h"

@@ -8,7 +8,6 @@ namespace {
 constexpr size_t kSpareFrames = 64;
 }  // namespace
 
-int32_t quarn_line = 0;
 int32_t quarn_nesting = 0;
 Interp* quarn_current = nullptr;
 QuarnOptions quarn_options;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "interp/value.h"
+#include "support/diagnostics.h"
 
 // ---------------------------------------------------------------- return codes
 using ReturnCode = int;  // handlers may return any number (`error msg {} 42`)
@@ -154,11 +155,9 @@ struct Interp {
 };
 
 // ---------------------------------------------------------------- process-wide state
-extern int32_t quarn_line;     // current source-line marker, printed by crash reports
 extern int32_t quarn_nesting;  // command handlers currently running
 extern Interp* quarn_current;  // the process's interpreter
 extern std::vector<std::string> quarn_call_stack;  // commands recorded for error reports
-#define QUARN_MARK() (quarn_line = __LINE__)
 
 // Saves the line marker and restores it on scope exit.
 struct QuarnLineGuard {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "support/escapes.h"
 
 struct QuarnOptions {
   bool autoexec = true;         // unknown commands go to the external-command runner
@@ -21,3 +24,8 @@ struct QuarnOptions {
 };
 
 extern QuarnOptions quarn_options;
+
+// Rewrites the output escapes only while the escape option is on.
+inline void apply_escape_option(std::string& text) {
+  if (quarn_options.escapes) rewrite_escapes(text);
+}

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/arrays.h"
+#include "interp/arrays.h"
 #include "interp/interp.h"
 #include "interp/vars_internal.h"
 

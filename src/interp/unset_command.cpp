@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/arrays.h"
+#include "interp/arrays.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
 #include "interp/vars_internal.h"

@@ -8,7 +8,8 @@ const char* quarnCommandUsage(std::string_view name) {
   static const auto index = [] {
     std::unordered_map<std::string_view, const char*> map;
     for (auto table : {quarnInterpUsage(), quarnControlUsage(), quarnPreprocessUsage(), quarnExprUsage(),
-                       quarnDataUsage(), quarnSupportUsage(), quarnConsoleUsage(), quarnFilesUsage()})
+                       quarnListsUsage(), quarnStringsUsage(), quarnArraysUsage(), quarnOutputUsage(),
+                       quarnScreenUsage(), quarnDevicesUsage(), quarnFilesUsage()})
       for (const CommandUsage& row : table) map.emplace(row.name, row.usage);
     return map;
   }();

@@ -14,9 +14,12 @@ std::span<const CommandUsage> quarnInterpUsage();
 std::span<const CommandUsage> quarnControlUsage();
 std::span<const CommandUsage> quarnPreprocessUsage();
 std::span<const CommandUsage> quarnExprUsage();
-std::span<const CommandUsage> quarnDataUsage();
-std::span<const CommandUsage> quarnSupportUsage();
-std::span<const CommandUsage> quarnConsoleUsage();
+std::span<const CommandUsage> quarnListsUsage();
+std::span<const CommandUsage> quarnStringsUsage();
+std::span<const CommandUsage> quarnArraysUsage();
+std::span<const CommandUsage> quarnOutputUsage();
+std::span<const CommandUsage> quarnScreenUsage();
+std::span<const CommandUsage> quarnDevicesUsage();
 std::span<const CommandUsage> quarnFilesUsage();
 
 // The usage line of a built-in command, or null when none is written.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/arrays.h"
-#include "expr/numbers.h"
+#include "interp/arrays.h"
+#include "support/numbers.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
 #include "interp/vars_internal.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/arrays.h"
+#include "interp/arrays.h"
 #include "interp/interp.h"
 #include "interp/nesting.h"
 #include "interp/vars_internal.h"

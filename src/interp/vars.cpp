@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "data/arrays.h"
+#include "interp/arrays.h"
 #include "interp/interp.h"
 #include "interp/vars_internal.h"
 #include "support/wildcard.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "expr/number_chars.h"
-#include "expr/numbers.h"
+#include "support/number_chars.h"
+#include "support/numbers.h"
 #include "support/ascii.h"
 
 namespace {

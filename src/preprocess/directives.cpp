@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "console/console.h"
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "interp/options.h"
 #include "preprocess/builtin_macros.h"
 #include "preprocess/preprocess.h"

@@ -3,11 +3,10 @@
 
 #include <cstdlib>
 
-#include "console/console.h"
+#include "support/diagnostics.h"
 
 void fatal_exit(std::string_view message, int code) {
-  if (!message.empty()) SafeWriteFile(message);
-  ConsoleFlush();
-  ConsoleRestore();
+  if (!message.empty()) write_diagnostic(message);
+  prepare_fatal_exit();
   std::exit(code);
 }

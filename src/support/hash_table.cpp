@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "console/console.h"
-#include "interp/interp.h"
+#include "support/diagnostics.h"
 #include "support/ascii.h"
 #include "support/md5.h"
 #include "support/text_edit.h"
@@ -136,9 +135,8 @@ int hash_table::set(std::string_view key, std::string_view value, bool check_loa
   } catch (const std::bad_alloc&) {
     return 0;
   } catch (...) {
-    const std::string k(key), v(value);
-    ConsolePrintf("Exception: hash_table::set(%s %s) after line %li\n", k.c_str(), v.c_str(),
-                  static_cast<long>(quarn_line));
+    write_diagnostic("Exception: hash_table::set(" + std::string(key) + " " + std::string(value) +
+                     ") after line " + std::to_string(quarn_line) + "\n");
     throw;
   }
 }

@@ -101,11 +101,6 @@ class hash_table {
   // 1 start, 2 end.
   void trim_values(std::string_view set, int mode);
 
-  // Console reports.
-  void print_statistics() const;
-  void dump(int32_t limit, bool html, bool brief) const;
-  void print_info(int32_t limit) const;
-
   // Resizing: +1 grow, -1 shrink, 0 keep.
   int load_check() const;
   void rehash(int direction, int32_t requested = 0);

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "console/console.h"
-#include "interp/interp.h"
+#include "support/diagnostics.h"
 #include "support/text_search.h"
 
 std::string_view trimmed_left(std::string_view s, std::string_view set) {
@@ -88,7 +87,7 @@ void replaces_all_dynamic(std::string& p, std::string_view t, std::string_view r
     out.append(p, from);
     p = std::move(out);
   } catch (...) {
-    ConsolePrintf("FATAL: At %li in replaces_all_dynamic\n", static_cast<long>(quarn_line));
+    write_diagnostic("FATAL: At " + std::to_string(quarn_line) + " in replaces_all_dynamic\n");
     throw;
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "headless_console.h"
+#include "common/headless_console.h"
 
 namespace {
 const std::string kPgDn = "\xE0\x51", kPgUp = "\xE0\x49", kHome = "\xE0\x47", kEnd = "\xE0\x4F", kEsc = "\x1b";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "headless_console.h"
+#include "common/headless_console.h"
 
 namespace {
 using Screen = HeadlessConsole;

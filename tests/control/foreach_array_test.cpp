@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "control/foreach.h"
-#include "data/arrays.h"
+#include "interp/arrays.h"
 #include "interp/interp.h"
 #include "interp/options.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "expr/numbers.h"
+#include "support/numbers.h"
 
 namespace {
 struct IntCase {

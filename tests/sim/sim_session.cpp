@@ -1,3 +1,4 @@
+#include "sound/sound.h"
 #include "sim/sim_session.h"
 
 #include "console/console.h"

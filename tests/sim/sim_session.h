@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/platform.h"
+#include "sound/sound.h"
 #include "interp/interp.h"
 
 class SimSession {

@@ -1,0 +1,26 @@
+// Elements of long list texts read once and kept with the value that holds the text, one
+// reading per list reader (the readers differ on unusual text, so a text read by one never
+// answers for another). Any change to the value's text drops its readings.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "support/list.h"
+#include "interp/value.h"
+
+enum class ListReader { Main, Depth, Fields };
+
+// A list's elements as one reader gave them; the views point into the value's text.
+struct ReadList {
+  ListItems items;
+  bool quote_break = false;  // Depth reader: a closing quote was followed by CR or LF
+};
+
+// Texts shorter than this are simply read again: reading them costs less than keeping them.
+constexpr size_t kMinCachedList = 256;
+
+// The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
+// null for a text shorter than kMinCachedList. Valid while the value's text is unchanged.
+const ReadList* kept_list(const Value& value, ListReader reader);

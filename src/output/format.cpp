@@ -1,0 +1,231 @@
+// Formatting engine: parses each specifier, takes its value as text and converts it
+// the way the conversion character asks.
+#include "output/format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "interp/options.h"
+#include "support/escapes.h"
+#include "support/numbers.h"
+#include "support/limits.h"
+
+namespace {
+constexpr int kMaxFormatField = 1000000;  // widths and precisions are capped to keep texts sane
+
+struct Spec {
+  bool left = false;
+  bool zero = false;
+  int width = -1;      // -1: none
+  int precision = -1;  // -1: none
+  bool wide = false;   // "ll" or "I64"
+  char conversion = '\0';
+};
+
+// Values in order; running out is not an error.
+class ValueCursor {
+ public:
+  explicit ValueCursor(std::span<const Value> values) : values_(values) {}
+  bool empty() const { return next_ >= values_.size(); }
+  const std::string& take() { return values_[next_++]; }
+
+ private:
+  std::span<const Value> values_;
+  size_t next_ = 0;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits or "*" (the next value as a decimal integer); -1 when neither is there.
+int read_field(std::string_view format, size_t& i, ValueCursor& values) {
+  if (i < format.size() && format[i] == '*') {
+    ++i;
+    return values.empty() ? 0 : std::min(dec_to_int32(values.take()), kMaxFormatField);
+  }
+  if (i >= format.size() || !is_digit(format[i])) return -1;
+  int64_t n = 0;
+  while (i < format.size() && is_digit(format[i])) {
+    n = n * 10 + (format[i++] - '0');
+    if (n > kMaxFormatField) n = kMaxFormatField;
+  }
+  return static_cast<int>(n);
+}
+
+// Parses from just after "%"; leaves `i` after the conversion character.
+Spec parse_spec(std::string_view format, size_t& i, ValueCursor& values) {
+  Spec spec;
+  if (i < format.size() && (format[i] == '+' || format[i] == '-')) spec.left = format[i++] == '-';
+  if (i < format.size() && format[i] == '0') {
+    spec.zero = true;
+    ++i;
+  }
+  bool from_value = i < format.size() && format[i] == '*';
+  spec.width = read_field(format, i, values);
+  if (from_value && spec.width < 0) {  // a negative width from a value means left-justified
+    spec.left = true;
+    spec.width = spec.width == INT32_MIN ? kMaxFormatField : std::min(-spec.width, kMaxFormatField);
+  }
+  if (i < format.size() && format[i] == '.') {
+    ++i;
+    bool precision_from_value = i < format.size() && format[i] == '*';
+    spec.precision = read_field(format, i, values);
+    if (spec.precision < 0) spec.precision = precision_from_value ? -1 : 0;  // "%.f" means precision 0
+  }
+  std::string_view rest = format.substr(i);
+  if (rest.starts_with("ll") || rest.starts_with("I64")) {
+    spec.wide = true;
+    i += rest[0] == 'l' ? 2 : 3;
+  } else if (rest.starts_with("l")) {
+    ++i;
+  }
+  if (i < format.size()) spec.conversion = format[i++];
+  return spec;
+}
+
+// The C format for one specifier, with `length` ("ll" or "") before the conversion.
+std::string c_format(const Spec& spec, const char* length) {
+  std::string f = "%";
+  if (spec.left) f += '-';
+  if (spec.zero) f += '0';
+  if (spec.width >= 0) f += std::to_string(spec.width);
+  if (spec.precision >= 0) f += '.' + std::to_string(spec.precision);
+  f += length;
+  f += spec.conversion;
+  return f;
+}
+
+// Appends snprintf output as a C text: anything after a NUL byte is lost.
+template <typename T>
+void append_printf(std::string& out, const std::string& format, T value) {
+  int n = std::snprintf(nullptr, 0, format.c_str(), value);
+  if (n <= 0) return;
+  size_t at = out.size();
+  out.resize(at + static_cast<size_t>(n) + 1);
+  std::snprintf(out.data() + at, static_cast<size_t>(n) + 1, format.c_str(), value);
+  out.resize(at + std::strlen(out.c_str() + at));
+}
+
+// Writes an exponent with at least three digits ("1.5e+003"), as the original platform does.
+void widen_exponent(std::string& number) {
+  size_t e = number.find_first_of("eE");
+  if (e == std::string::npos) return;
+  size_t digits = e + 1;
+  if (digits < number.size() && (number[digits] == '+' || number[digits] == '-')) ++digits;
+  if (number.size() - digits < 3) number.insert(digits, 3 - (number.size() - digits), '0');
+}
+
+// Pads a converted number to the field width: blanks before or after, or zeros after the sign.
+void pad_number(std::string& out, const Spec& spec, std::string number) {
+  size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+  if (number.size() >= width) {
+    out += number;
+  } else if (spec.left) {
+    out += number;
+    out.append(width - number.size(), ' ');
+  } else if (spec.zero && !number.empty() && is_digit(number.back())) {
+    size_t sign = number[0] == '-' || number[0] == '+' || number[0] == ' ' ? 1 : 0;
+    number.insert(sign, width - number.size(), '0');
+    out += number;
+  } else {
+    out.append(width - number.size(), ' ');
+    out += number;
+  }
+}
+
+void append_integer(std::string& out, const Spec& spec, const std::string& value) {
+  bool is_unsigned = spec.conversion != 'd' && spec.conversion != 'i';
+  if (spec.conversion == 'c') {
+    append_printf(out, c_format(spec, ""), static_cast<int>(dec_to_int32(value)));
+  } else if (spec.wide) {
+    int64_t v = dec_to_int64(value);
+    if (is_unsigned)
+      append_printf(out, c_format(spec, "ll"), static_cast<unsigned long long>(v));
+    else
+      append_printf(out, c_format(spec, "ll"), static_cast<long long>(v));
+  } else {
+    int32_t v = dec_to_int32(value);
+    if (is_unsigned)
+      append_printf(out, c_format(spec, ""), static_cast<unsigned>(v));
+    else
+      append_printf(out, c_format(spec, ""), static_cast<int>(v));
+  }
+}
+
+void append_float(std::string& out, const Spec& spec, const std::string& value) {
+  Spec bare = spec;
+  bare.width = -1;
+  std::string number;
+  append_printf(number, c_format(bare, ""), read_float(value));
+  if (spec.conversion != 'f') widen_exponent(number);
+  pad_number(out, spec, std::move(number));
+}
+
+// Width, precision and "-" honoured; the value gets the escape option first.
+void append_text(std::string& out, const Spec& spec, std::string value) {
+  apply_escape_option(value);
+  std::string_view text = value;
+  text = text.substr(0, std::strlen(value.c_str()));
+  if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < text.size()) text = text.substr(0, spec.precision);
+  size_t pad = spec.width > 0 && static_cast<size_t>(spec.width) > text.size() ? spec.width - text.size() : 0;
+  if (!spec.left) out.append(pad, ' ');
+  out.append(text);
+  if (spec.left) out.append(pad, ' ');
+}
+
+// Binary digits without leading zeros; 0 writes nothing.
+void append_binary(std::string& out, const std::string& value) {
+  uint64_t v = static_cast<uint64_t>(dec_to_int64(value));
+  if (v == 0) return;
+  int top = 63;
+  while (!(v >> top & 1)) --top;
+  for (int bit = top; bit >= 0; --bit) out += static_cast<char>('0' + (v >> bit & 1));
+}
+
+void append_conversion(std::string& out, const Spec& spec, const std::string& value) {
+  switch (spec.conversion) {
+    case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c':
+      append_integer(out, spec, value);
+      break;
+    case 'e': case 'f': case 'g':
+      append_float(out, spec, value);
+      break;
+    case 's':
+      append_text(out, spec, value);
+      break;
+    case 'b':
+      append_binary(out, value);
+      break;
+    default:
+      if (!value.empty() && value[0] != '\0') out += value[0];
+      break;
+  }
+}
+}  // namespace
+
+std::string quarn_format(std::string_view format_text, std::span<const Value> values) {
+  std::string format(format_text);
+  apply_escape_option(format);
+  const Value self[1] = {format};
+  ValueCursor cursor(values.empty() ? std::span<const Value>(self) : values);
+  std::string out;
+  size_t i = 0;
+  while (i < format.size()) {
+    size_t percent = format.find('%', i);
+    out.append(format, i, percent == std::string::npos ? std::string::npos : percent - i);
+    if (percent == std::string::npos) break;
+    i = percent + 1;
+    if (i < format.size() && format[i] == '%') {
+      out += '%';
+      ++i;
+      continue;
+    }
+    Spec spec = parse_spec(format, i, cursor);
+    if (spec.conversion == '\0' || spec.conversion == ' ' || spec.conversion == '\t') return out;
+    if (spec.conversion == '%' || cursor.empty()) continue;
+    append_conversion(out, spec, cursor.take());
+    if (!within_text_limit(static_cast<int64_t>(out.size()))) throw FormatTooLong{out.size()};
+  }
+  return out;
+}
