@@ -9,6 +9,7 @@
 #include "data/text_args.h"
 #include "support/ascii.h"
 #include "support/text_edit.h"
+#include "support/name_index.h"
 
 namespace {
 bool is_letter(unsigned char c) { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; }
@@ -108,9 +109,9 @@ const Subcommand kSubcommands[] = {
 };
 
 const Subcommand* find_subcommand(std::string_view word) {
-  for (const Subcommand& sub : kSubcommands)
-    if (ascii_iequals(word, sub.name)) return &sub;
-  return nullptr;
+  static const NameIndex index(kSubcommands);
+  const int row = index.find(word);
+  return row >= 0 ? &kSubcommands[row] : nullptr;
 }
 }  // namespace
 
