@@ -3,6 +3,8 @@
 #include "console/format.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -133,7 +135,20 @@ void pad_number(std::string& out, const Spec& spec, std::string number) {
   }
 }
 
+// %d and %i without a precision: the digits written directly, padded as printf pads them.
+void append_signed(std::string& out, const Spec& spec, int64_t v) {
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  const std::string_view number(digits, static_cast<size_t>(written - digits));
+  if (spec.width <= static_cast<int>(number.size())) out += number;
+  else pad_number(out, spec, std::string(number));
+}
+
 void append_integer(std::string& out, const Spec& spec, const std::string& value) {
+  if ((spec.conversion == 'd' || spec.conversion == 'i') && spec.precision < 0) {
+    append_signed(out, spec, spec.wide ? dec_to_int64(value) : dec_to_int32(value));
+    return;
+  }
   bool is_unsigned = spec.conversion != 'd' && spec.conversion != 'i';
   if (spec.conversion == 'c') {
     append_printf(out, c_format(spec, ""), static_cast<int>(dec_to_int32(value)));
@@ -152,11 +167,28 @@ void append_integer(std::string& out, const Spec& spec, const std::string& value
   }
 }
 
+// "%.Nf" of a finite value of modest size, written as printf writes it (both are exact).
+bool fixed_digits(std::string& number, const Spec& spec, double v) {
+  constexpr int kMaxFastPrecision = 20;
+  if (spec.conversion != 'f' || spec.precision > kMaxFastPrecision || !(std::fabs(v) < 1e20)) return false;
+  char digits[64];
+  const int precision = spec.precision < 0 ? 6 : spec.precision;
+  const auto done = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, precision);
+  if (done.ec != std::errc()) return false;
+  number.assign(digits, done.ptr);
+  return true;
+}
+
 void append_float(std::string& out, const Spec& spec, const std::string& value) {
   Spec bare = spec;
   bare.width = -1;
   std::string number;
-  append_printf(number, c_format(bare, ""), read_float(value));
+  const double v = read_float(value);
+  if (fixed_digits(number, spec, v)) {
+    pad_number(out, spec, std::move(number));
+    return;
+  }
+  append_printf(number, c_format(bare, ""), v);
   if (spec.conversion != 'f') widen_exponent(number);
   pad_number(out, spec, std::move(number));
 }
