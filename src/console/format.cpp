@@ -30,7 +30,7 @@ class ValueCursor {
  public:
   explicit ValueCursor(std::span<const Value> values) : values_(values) {}
   bool empty() const { return next_ >= values_.size(); }
-  const std::string& take() { return values_[next_++]; }
+  const Value& take() { return values_[next_++]; }
 
  private:
   std::span<const Value> values_;
@@ -144,9 +144,17 @@ void append_signed(std::string& out, const Spec& spec, int64_t v) {
   else pad_number(out, spec, std::string(number));
 }
 
-void append_integer(std::string& out, const Spec& spec, const std::string& value) {
+// The value read as dec_to_int64 (or, narrow, dec_to_int32) reads it; an integer kept with
+// the value is that reading, so its text need not be written or read.
+int64_t decimal_value(const Value& value, bool wide) {
+  int64_t n;
+  if (!value.kept_integer(n)) return wide ? dec_to_int64(value) : dec_to_int32(value);
+  return wide ? n : std::clamp<int64_t>(n, INT32_MIN, INT32_MAX);
+}
+
+void append_integer(std::string& out, const Spec& spec, const Value& value) {
   if ((spec.conversion == 'd' || spec.conversion == 'i') && spec.precision < 0) {
-    append_signed(out, spec, spec.wide ? dec_to_int64(value) : dec_to_int32(value));
+    append_signed(out, spec, decimal_value(value, spec.wide));
     return;
   }
   bool is_unsigned = spec.conversion != 'd' && spec.conversion != 'i';
@@ -214,7 +222,7 @@ void append_binary(std::string& out, const std::string& value) {
   for (int bit = top; bit >= 0; --bit) out += static_cast<char>('0' + (v >> bit & 1));
 }
 
-void append_conversion(std::string& out, const Spec& spec, const std::string& value) {
+void append_conversion(std::string& out, const Spec& spec, const Value& value) {
   switch (spec.conversion) {
     case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c':
       append_integer(out, spec, value);
@@ -238,7 +246,8 @@ void append_conversion(std::string& out, const Spec& spec, const std::string& va
 std::string quarn_format(std::string_view format_text, std::span<const Value> values) {
   std::string format(format_text);
   apply_escape_option(format);
-  const Value self[1] = {format};
+  Value self[1];
+  if (values.empty()) self[0] = format;  // made only when the text is its own value
   ValueCursor cursor(values.empty() ? std::span<const Value>(self) : values);
   std::string out;
   size_t i = 0;

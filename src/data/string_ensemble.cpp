@@ -17,7 +17,7 @@ bool is_letter_or_digit(unsigned char c) { return is_letter(c) || (c >= '0' && c
 
 ReturnCode string_length(StringCall& c) {
   const size_t size = c.not_plain ? c.argv[2].size() : c.text().size();
-  return quarnSetResult(c.interp, std::to_string(size));
+  return quarnSetResultInteger(c.interp, static_cast<int64_t>(size));
 }
 
 ReturnCode string_tolower(StringCall& c) { return c.transformed(ascii_lowered(c.text())); }
