@@ -12,6 +12,7 @@
 #include "interp/options.h"
 #include "support/ascii.h"
 #include "support/hash_table.h"
+#include "support/name_index.h"
 
 namespace {
 bool is_generic_option(std::string_view word) {
@@ -160,8 +161,8 @@ const Subcommand kSubcommands[] = {
 };
 
 const Subcommand* find_subcommand(std::string_view word) {
-  for (const Subcommand& sub : kSubcommands)
-    if (ascii_iequals(word, sub.name)) return &sub;
+  static const NameIndex index(kSubcommands);
+  if (const int row = index.find(word); row >= 0) return &kSubcommands[row];
   if (word.size() >= 5 && ascii_iequals(word.substr(0, 5), "exist")) return find_subcommand("exists");
   return nullptr;
 }

@@ -62,8 +62,8 @@ ReturnCode crash(const std::string& place, const char* text) {
 }  // namespace
 
 ReturnCode integer_math(Interp* interp, MathOp op, int argc, Value* argv) {
-  const int64_t a = read_integer(argv[1]);
-  const int64_t b = read_integer(argv[2]);
+  const int64_t a = word_integer(argv[1]);
+  const int64_t b = word_integer(argv[2]);
   const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
   int64_t r = 0;
   switch (op) {
@@ -102,14 +102,14 @@ ReturnCode integer_math(Interp* interp, MathOp op, int argc, Value* argv) {
     case MathOp::LogOr: r = a != 0 || b != 0; break;
     case MathOp::None: return RC_ERROR;
   }
-  return set_number_result(interp, format_int64(r));
+  return quarnSetResultInteger(interp, r);
 }
 
 QUARN_HANDLER(quarnCommandMath) {
   QUARN_MARK();
   if (argc < 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   MathOp op = math_op(own_name(argv[0]));
-  if (is_float_text(argv[1]) || is_float_text(argv[2])) return float_math(interp, op, argc, argv);
+  if (float_word(argv[1]) || float_word(argv[2])) return float_math(interp, op, argc, argv);
   return integer_math(interp, op, argc, argv);
 }
 
@@ -122,10 +122,16 @@ QUARN_QUICK(quarnQuickMath) {
     case MathOp::Add: r = ua + ub; break;
     case MathOp::Sub: r = ua - ub; break;
     case MathOp::Mul: r = ua * ub; break;  // wraps, as the handler does
+    case MathOp::Div:  // plain integers: only a zero divisor is the handler's to report
+      if (b == 0) return false;
+      r = static_cast<uint64_t>(a / b);
+      break;
+    case MathOp::Mod:
+      if (b == 0) return false;
+      r = static_cast<uint64_t>(a % b);
+      break;
     default: return false;
   }
-  const auto value = static_cast<int64_t>(r);
-  code = set_number_result(interp, format_int64(value));
-  if (value > -kPlainIntegerLimit && value < kPlainIntegerLimit) interp->result.keep_integer(value);
+  code = quarnSetResultInteger(interp, static_cast<int64_t>(r));
   return true;
 }

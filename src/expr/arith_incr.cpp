@@ -133,16 +133,17 @@ QUARN_HANDLER(quarnCommandIncr) {
 }
 
 QUARN_QUICK(quarnQuickIncr) {
-  if (argc != 2) return false;
+  int64_t step = 1;  // a plain step reads the same with the handler's dec_to_int64
+  if (argc != 2 && (argc != 3 || !plain_integer(argv[2], step))) return false;
   Var* var = argv.variable(interp, 1);
   int64_t v;
   if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
   std::string_view name = own_name(argv[0]);
   const bool add = name == "incr" || name == "++" || ascii_iequals(name, "incr");
-  const int64_t stepped = add ? v + 1 : v - 1;  // 18 digits: no overflow
+  const int64_t stepped = add ? v + step : v - step;  // 18 digits each: no overflow
   var->modified = true;
-  if (!step_last_digit(var->value, add)) var->value.assign(format_int64(stepped).view());
-  if (stepped > -kPlainIntegerLimit && stepped < kPlainIntegerLimit) var->value.keep_integer(stepped);
+  if (step != 1 || var->value.text_due() || !step_last_digit(var->value, add)) var->value.set_integer(stepped);
+  else if (stepped > -kPlainIntegerLimit && stepped < kPlainIntegerLimit) var->value.keep_integer(stepped);
   interp->result = var->value;  // shared: the next script's start lets it go
   code = RC_OK;
   return true;

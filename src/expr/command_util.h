@@ -25,6 +25,17 @@ inline bool plain_integer(const Value& word, int64_t& out) {
   return true;
 }
 
+// read_integer of a word, through the integer kept with it when it has one.
+inline int64_t word_integer(const Value& word) {
+  int64_t v;
+  return plain_integer(word, v) ? v : read_integer(word);
+}
+// Whether is_float_text holds for a word (never for one holding a kept integer).
+inline bool float_word(const Value& word) {
+  int64_t v;
+  return !word.kept_integer(v) && is_float_text(word);
+}
+
 inline ReturnCode set_number_result(Interp* interp, const NumberText& text) {
   return quarnSetResult(interp, text.view());
 }

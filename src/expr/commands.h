@@ -6,7 +6,7 @@
 
 // binary arithmetic and bit operators: + - * / ** % & | ^ << >> && ||
 QUARN_HANDLER(quarnCommandMath);
-QUARN_QUICK(quarnQuickMath);  // + - * of two plain integers
+QUARN_QUICK(quarnQuickMath);  // + - * / % of two plain integers
 // numeric comparison: == != < > <= >=
 QUARN_HANDLER(quarnCommandCompare);
 QUARN_QUICK(quarnQuickCompare);  // two plain integers
@@ -17,7 +17,7 @@ QUARN_HANDLER(quarnCommandUnary);
 // +++, and ++ -- incr decr
 QUARN_HANDLER(quarnCommandIncOne);
 QUARN_HANDLER(quarnCommandIncr);
-QUARN_QUICK(quarnQuickIncr);  // a plain variable holding a plain integer, stepped by one
+QUARN_QUICK(quarnQuickIncr);  // a plain variable holding a plain integer, by one or a plain step
 // += -= *= /= &= |= ^=
 QUARN_HANDLER(quarnCommandCombiMath);
 // ? condition then ?:? else

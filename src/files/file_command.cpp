@@ -4,6 +4,7 @@
 
 #include "files/file_command.h"
 #include "support/ascii.h"
+#include "support/name_index.h"
 
 namespace {
 using FileFn = ReturnCode (*)(const FileCall&);
@@ -58,9 +59,9 @@ const Subcommand kSubcommands[] = {
 };
 
 const Subcommand* find_subcommand(const std::string& word) {
-  for (const Subcommand& sub : kSubcommands)
-    if (ascii_iequals(word, sub.name)) return &sub;
-  return nullptr;
+  static const NameIndex index(kSubcommands);
+  const int row = index.find(word);
+  return row >= 0 ? &kSubcommands[row] : nullptr;
 }
 
 ReturnCode invalid(Interp* interp, const std::string& command, const std::string& word) {

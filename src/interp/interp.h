@@ -178,6 +178,11 @@ inline ReturnCode quarnSetResult(Interp* interp, std::string&& text) {
   interp->result = std::move(text);
   return RC_OK;
 }
+// The result is the decimal text of an integer (written when first read).
+inline ReturnCode quarnSetResultInteger(Interp* interp, int64_t value) {
+  interp->result.set_integer(value);
+  return RC_OK;
+}
 // The result shares the value's text.
 inline ReturnCode quarnSetResult(Interp* interp, const Value& value) {
   interp->result.adopt(value);

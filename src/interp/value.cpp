@@ -1,6 +1,7 @@
 // Copy on write for shared texts.
 #include "interp/value.h"
 
+#include <charconv>
 #include <ostream>
 #include <vector>
 
@@ -19,7 +20,21 @@ std::string Value::concat(std::string_view a, std::string_view b) {
   return out;
 }
 
+void Value::write_text() const {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, rep_->integer).ptr;
+  rep_->text.assign(digits, end);
+  rep_->text_due = false;
+}
+
+void Value::assign_integer_text(int64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  assign(std::string_view(digits, static_cast<size_t>(end - digits)));
+}
+
 std::string& Value::edit() {
+  if (rep_ && rep_->text_due) write_text();
   if (!rep_) {
     rep_ = make_rep(std::string_view());
   } else if (rep_->refs > 1) {
@@ -44,6 +59,7 @@ Value& Value::operator=(std::string&& text) {
 }
 
 std::string Value::release_text() {
+  if (rep_ && rep_->text_due) write_text();
   std::string out;
   if (rep_ && rep_->refs == 1) out = std::move(rep_->text);
   else out = str();

@@ -1,6 +1,8 @@
 // Value: a text shared by variables, command words and results. Copying a Value copies a
 // reference; changing one changes only its own text (copied first when it is shared). A text
 // may carry internal forms (a list's elements) worked out once and dropped when it changes.
+// A value made from an integer (set_integer) holds the number and writes its decimal text
+// only when something first reads the text.
 // Values belong to the interpreter's thread: the reference count is not atomic.
 #pragma once
 
@@ -64,7 +66,11 @@ class Value {
   Value& operator=(char c) { return *this = std::string_view(&c, 1); }
 
   // Reading: the text, as std::string and std::string_view.
-  const std::string& str() const { return rep_ ? rep_->text : empty_text(); }
+  const std::string& str() const {
+    if (!rep_) return empty_text();
+    if (rep_->text_due) [[unlikely]] write_text();
+    return rep_->text;
+  }
   operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
   std::string_view view() const { return str(); }
@@ -72,7 +78,7 @@ class Value {
   const char* data() const { return str().data(); }
   size_type size() const { return str().size(); }
   size_type length() const { return str().size(); }
-  bool empty() const { return str().empty(); }
+  bool empty() const { return !rep_ || (!rep_->text_due && rep_->text.empty()); }
   char operator[](size_type i) const { return str()[i]; }
   char front() const { return str().front(); }
   char back() const { return str().back(); }
@@ -120,6 +126,7 @@ class Value {
   void assign(std::string_view text) {
     if (rep_ && rep_->refs == 1 && !rep_->forms[0] && !rep_->forms[1] && !rep_->holds(text)) {
       rep_->has_integer = false;
+      rep_->text_due = false;
       rep_->text.clear();  // the commonest change: a new text in storage of its own
       rep_->text.append(text);
     } else {
@@ -154,7 +161,10 @@ class Value {
   // traffic, and the owner keeps its text unshared, free to change in place); a long one, or
   // any when this value has no storage to reuse, is shared.
   void adopt(const Value& other) {
-    if (rep_ && rep_->refs == 1 && other.size() <= kShortText && !other.has_forms()) {
+    if (other.rep_ && other.rep_->text_due) {  // a number not yet written: taken as the number
+      if (rep_ && rep_->refs == 1) set_integer(other.rep_->integer);
+      else *this = other;
+    } else if (rep_ && rep_->refs == 1 && other.size() <= kShortText && !other.has_forms()) {
       assign(other.view());
       if (other.rep_ && other.rep_->has_integer) keep_integer(other.rep_->integer);
     } else {
@@ -183,6 +193,28 @@ class Value {
     rep_->integer = value;
     rep_->has_integer = true;
   }
+  // Becomes the decimal text of `value` ("%lld"). A plain integer (fewer than 19 digits) is
+  // kept as the number and its text written on the first read; a larger one is written now.
+  void set_integer(int64_t value) {
+    if (!defer_integer_text || value <= -kKeptIntegerLimit || value >= kKeptIntegerLimit) {
+      assign_integer_text(value);
+      return;
+    }
+    if (rep_ && rep_->refs == 1) {
+      rep_->drop_forms();
+    } else {
+      release();
+      rep_ = make_rep(std::string_view());
+    }
+    rep_->integer = value;
+    rep_->has_integer = true;
+    rep_->text_due = true;
+  }
+  // Whether the text is still to be written from the kept integer.
+  bool text_due() const { return rep_ && rep_->text_due; }
+  static constexpr int64_t kKeptIntegerLimit = 1000000000000000000;  // plain integers lie within
+  // Off: set_integer writes the text at once (the tests compare scripts run both ways).
+  static inline bool defer_integer_text = true;
 
  private:
   struct Rep {
@@ -192,6 +224,7 @@ class Value {
     mutable std::unique_ptr<ValueForm> forms[2];
     mutable int64_t integer = 0;
     mutable bool has_integer = false;
+    bool text_due = false;  // the text is the decimal of `integer`, not yet written
     // Whether `t` lies in this record's storage.
     bool holds(std::string_view t) const {
       const auto at = reinterpret_cast<uintptr_t>(t.data()), from = reinterpret_cast<uintptr_t>(text.data());
@@ -199,6 +232,7 @@ class Value {
     }
     void drop_forms() {
       has_integer = false;
+      text_due = false;
       if (forms[0]) forms[0].reset();
       if (forms[1]) forms[1].reset();
     }
@@ -213,6 +247,9 @@ class Value {
     release();
     return nullptr;
   }
+  // Writes the text of a kept integer (its first read).
+  void write_text() const;
+  void assign_integer_text(int64_t value);
   // assign for a text shared or with forms, or one viewing its own storage.
   void assign_shared(std::string_view text);
   static const std::string& empty_text();

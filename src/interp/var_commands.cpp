@@ -124,6 +124,18 @@ ReturnCode quarnCommandSet(Interp* interp, int argc, Value* argv, void*) {
   return quarnSetVar(interp, argv[1], value, true, argc == 3 ? &argv[2] : nullptr);
 }
 
+namespace {
+// The length of a value's text, without writing the text of an integer kept as a number.
+int32_t text_length(const Value& value) {
+  int64_t n;
+  if (!value.text_due() || !value.kept_integer(n)) return static_cast<int32_t>(value.size());
+  int32_t digits = n < 0 ? 2 : 1;
+  for (uint64_t rest = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n); rest >= 10; rest /= 10)
+    ++digits;
+  return digits;
+}
+}  // namespace
+
 // A plain variable that exists, read or given a new value.
 QUARN_QUICK(quarnQuickSet) {
   if (argc < 2 || argc > 3) return false;
@@ -134,7 +146,7 @@ QUARN_QUICK(quarnQuickSet) {
   if (argc == 3) {
     var->modified = true;
     var->value.adopt(argv[2]);
-    var->length = static_cast<int32_t>(var->value.size());
+    var->length = text_length(var->value);
   }
   interp->result.adopt(var->value);
   code = RC_OK;

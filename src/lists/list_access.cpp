@@ -13,9 +13,9 @@
 QUARN_HANDLER(quarnCommandLLength) {
   QUARN_NEED_ARGS(2);
   if (const ReadList* kept = kept_list(argv[1], ListReader::Depth))
-    return quarnSetResult(interp, std::to_string(kept->items.size()));
+    return quarnSetResultInteger(interp, static_cast<int64_t>(kept->items.size()));
   ListCounter counter;
-  return quarnSetResult(interp, std::to_string(read_list_depth(argv[1], counter)));
+  return quarnSetResultInteger(interp, static_cast<int64_t>(read_list_depth(argv[1], counter)));
 }
 
 namespace {
@@ -115,6 +115,18 @@ ReturnCode index_from_end(Interp* interp, const std::string& command, const Valu
   if (end.n < 0) return RC_OK;  // "end--1" lies past the list
   return quarnSetResult(interp, tail.from_end());
 }
+
+// lindex of one index: `whole` is the list value.
+ReturnCode index_once(Interp* interp, const Value& whole, int64_t index) {
+  Pick pick = pick_element(whole, &whole, index);
+  if (pick.seen <= 1) {
+    std::string value(whole.view());
+    unwrap_braces(value);
+    return quarnSetResult(interp, std::move(value));
+  }
+  if (!pick.found) return quarnSetResult(interp, "");
+  return quarnSetResult(interp, std::move(pick.text));
+}
 }  // namespace
 
 // lindex list ?index ...?: each index argument is a list of indices descending into nested
@@ -122,6 +134,8 @@ ReturnCode index_from_end(Interp* interp, const std::string& command, const Valu
 QUARN_HANDLER(quarnCommandLIndex) {
   QUARN_NEED_ARGS(2);
   if (argc == 2) return quarnSetResult(interp, argv[1]);
+  int64_t single;  // an index holding a kept integer is a plain decimal: it reads as that number
+  if (argc == 3 && argv[2].kept_integer(single)) return index_once(interp, argv[1], single);
   const EndIndex end = read_end_index(argv[2], true);
   if (end.form != EndIndex::None) return index_from_end(interp, argv[0], argv[1], end);
   std::string_view current = argv[1];  // read in place: the list text is not copied

@@ -3,6 +3,8 @@
 #include "output/format.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +31,7 @@ class ValueCursor {
  public:
   explicit ValueCursor(std::span<const Value> values) : values_(values) {}
   bool empty() const { return next_ >= values_.size(); }
-  const std::string& take() { return values_[next_++]; }
+  const Value& take() { return values_[next_++]; }
 
  private:
   std::span<const Value> values_;
@@ -134,7 +136,28 @@ void pad_number(std::string& out, const Spec& spec, std::string number) {
   }
 }
 
-void append_integer(std::string& out, const Spec& spec, const std::string& value) {
+// %d and %i without a precision: the digits written directly, padded as printf pads them.
+void append_signed(std::string& out, const Spec& spec, int64_t v) {
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  const std::string_view number(digits, static_cast<size_t>(written - digits));
+  if (spec.width <= static_cast<int>(number.size())) out += number;
+  else pad_number(out, spec, std::string(number));
+}
+
+// The value read as dec_to_int64 (or, narrow, dec_to_int32) reads it; an integer kept with
+// the value is that reading, so its text need not be written or read.
+int64_t decimal_value(const Value& value, bool wide) {
+  int64_t n;
+  if (!value.kept_integer(n)) return wide ? dec_to_int64(value) : dec_to_int32(value);
+  return wide ? n : std::clamp<int64_t>(n, INT32_MIN, INT32_MAX);
+}
+
+void append_integer(std::string& out, const Spec& spec, const Value& value) {
+  if ((spec.conversion == 'd' || spec.conversion == 'i') && spec.precision < 0) {
+    append_signed(out, spec, decimal_value(value, spec.wide));
+    return;
+  }
   bool is_unsigned = spec.conversion != 'd' && spec.conversion != 'i';
   if (spec.conversion == 'c') {
     append_printf(out, c_format(spec, ""), static_cast<int>(dec_to_int32(value)));
@@ -153,11 +176,28 @@ void append_integer(std::string& out, const Spec& spec, const std::string& value
   }
 }
 
+// "%.Nf" of a finite value of modest size, written as printf writes it (both are exact).
+bool fixed_digits(std::string& number, const Spec& spec, double v) {
+  constexpr int kMaxFastPrecision = 20;
+  if (spec.conversion != 'f' || spec.precision > kMaxFastPrecision || !(std::fabs(v) < 1e20)) return false;
+  char digits[64];
+  const int precision = spec.precision < 0 ? 6 : spec.precision;
+  const auto done = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, precision);
+  if (done.ec != std::errc()) return false;
+  number.assign(digits, done.ptr);
+  return true;
+}
+
 void append_float(std::string& out, const Spec& spec, const std::string& value) {
   Spec bare = spec;
   bare.width = -1;
   std::string number;
-  append_printf(number, c_format(bare, ""), read_float(value));
+  const double v = read_float(value);
+  if (fixed_digits(number, spec, v)) {
+    pad_number(out, spec, std::move(number));
+    return;
+  }
+  append_printf(number, c_format(bare, ""), v);
   if (spec.conversion != 'f') widen_exponent(number);
   pad_number(out, spec, std::move(number));
 }
@@ -183,7 +223,7 @@ void append_binary(std::string& out, const std::string& value) {
   for (int bit = top; bit >= 0; --bit) out += static_cast<char>('0' + (v >> bit & 1));
 }
 
-void append_conversion(std::string& out, const Spec& spec, const std::string& value) {
+void append_conversion(std::string& out, const Spec& spec, const Value& value) {
   switch (spec.conversion) {
     case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c':
       append_integer(out, spec, value);
@@ -207,7 +247,8 @@ void append_conversion(std::string& out, const Spec& spec, const std::string& va
 std::string quarn_format(std::string_view format_text, std::span<const Value> values) {
   std::string format(format_text);
   apply_escape_option(format);
-  const Value self[1] = {format};
+  Value self[1];
+  if (values.empty()) self[0] = format;  // made only when the text is its own value
   ValueCursor cursor(values.empty() ? std::span<const Value>(self) : values);
   std::string out;
   size_t i = 0;

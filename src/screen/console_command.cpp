@@ -8,6 +8,7 @@
 #include "screen/screen_commands.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
+#include "support/name_index.h"
 
 namespace {
 constexpr int kScrollWords = 6;  // console scroll x y w h
@@ -124,9 +125,9 @@ const Subcommand kSubcommands[] = {
 };
 
 const Subcommand* find_subcommand(const std::string& word, int argc) {
-  for (const Subcommand& sub : kSubcommands)
-    if (ascii_iequals(word, sub.name)) return argc >= sub.min_words ? &sub : nullptr;
-  return nullptr;
+  static const NameIndex index(kSubcommands);
+  const int row = index.find(word);
+  return row >= 0 && argc >= kSubcommands[row].min_words ? &kSubcommands[row] : nullptr;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "strings/text_args.h"
 #include "support/ascii.h"
 #include "support/text_edit.h"
+#include "support/name_index.h"
 
 namespace {
 bool is_letter(unsigned char c) { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; }
@@ -16,7 +17,7 @@ bool is_letter_or_digit(unsigned char c) { return is_letter(c) || (c >= '0' && c
 
 ReturnCode string_length(StringCall& c) {
   const size_t size = c.not_plain ? c.argv[2].size() : c.text().size();
-  return quarnSetResult(c.interp, std::to_string(size));
+  return quarnSetResultInteger(c.interp, static_cast<int64_t>(size));
 }
 
 ReturnCode string_tolower(StringCall& c) { return c.transformed(ascii_lowered(c.text())); }
@@ -108,9 +109,9 @@ const Subcommand kSubcommands[] = {
 };
 
 const Subcommand* find_subcommand(std::string_view word) {
-  for (const Subcommand& sub : kSubcommands)
-    if (ascii_iequals(word, sub.name)) return &sub;
-  return nullptr;
+  static const NameIndex index(kSubcommands);
+  const int row = index.find(word);
+  return row >= 0 ? &kSubcommands[row] : nullptr;
 }
 }  // namespace
 

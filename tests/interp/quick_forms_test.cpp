@@ -120,6 +120,8 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       // arithmetic and comparison: argument counts, options, non-numbers, floats
       "proc p {} {set a 3; set b 4; list [+ $a $b] [- $a] [* $a $b 8] [< $a $b -unsigned] [== $a] [+ $a 1.5]}\np",
       "proc p {} {set a -3; set b abc; list [< $a $b] [> $b $a] [+ $b 1] [- 1 0x10]}\np",
+      "proc p {} {set a 17; set b -5; list [/ $a $b] [% $a $b] [/ -17 5] [% -17 5] [% $a 1.5] [/ $a 2 3]}\np",
+      "proc p {} {set a 17; list [catch {/ $a 0}] [% $a 0]}\np",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
@@ -133,6 +135,29 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
     EXPECT_EQ(quick.output, plain.output) << script;
     EXPECT_EQ(quick.result, plain.result) << script;
     EXPECT_EQ(quick.code, plain.code) << script;
+  }
+}
+
+// Integer results kept as numbers (their text written when read) against the text written at
+// once: every reader sees the same.
+TEST(QuickForms, KeptNumbersReadAlikeWrittenOrNot) {
+  const char* const scripts[] = {
+      "proc p {} {set i 0; while {< $i 12} {incr i}; list $i [string length $i] [+ $i 1] [lindex {a b c} [- $i 11]]}\np",
+      "proc p {} {set n [llength {a b c}]; append n x; list $n [string length abc] [* 3 [string length abcd]]}\np",
+      "proc p {} {set a [* 1000000000 1000000000]; set b [+ $a $a]; list $a $b [- 0 $a] [% 17 5] [/ 17 5]}\np",
+      "proc p {} {set i 9; incr i; set j $i; incr j; -- i; list $i $j [string index $i 0] [+ $i 0.5]}\np",
+      "set k [string length hello]\nputs $k\nset k",
+      "proc p {} {set l {a {b c} d}; list [lindex $l [- 0 1]] [lindex $l [+ 0 1]] [lindex {{x y}} [+ 0 0]] [lindex $l [* 2 5]]}\np",
+      "proc p {} {set i -1; incr i; incr i; list $i [== $i 1] [string equal $i 1] [format %d $i]}\np",
+  };
+  for (const char* script : scripts) {
+    Value::defer_integer_text = false;
+    const ScriptOutcome written = RunScript(script);
+    Value::defer_integer_text = true;
+    const ScriptOutcome kept = RunScript(script);
+    EXPECT_EQ(kept.output, written.output) << script;
+    EXPECT_EQ(kept.result, written.result) << script;
+    EXPECT_EQ(kept.code, written.code) << script;
   }
 }
 }  // namespace

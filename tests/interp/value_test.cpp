@@ -1,6 +1,7 @@
 // Value: shared texts, copy on write, and the forms kept with a text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,5 +102,41 @@ TEST(Value, KeptIntegerGoesWithAnyChangeOfText) {
   int64_t n = 0;
   EXPECT_FALSE(word.same_text(seven));
   EXPECT_TRUE(word.kept_integer(n));
+}
+
+// A value set from an integer reads as its decimal text, written once on the first read,
+// and every way of reading or changing it sees that text.
+TEST(Value, IntegerTextWrittenOnFirstRead) {
+  const int64_t numbers[] = {0, 7, -7, 999999999999999999, -999999999999999999, INT64_MAX, INT64_MIN};
+  for (const int64_t number : numbers) {
+    const std::string text = std::to_string(number);
+    Value v = "old";
+    v.set_integer(number);
+    int64_t n = 0;
+    const bool plain = number > -Value::kKeptIntegerLimit && number < Value::kKeptIntegerLimit;
+    EXPECT_EQ(v.text_due(), plain) << text;
+    EXPECT_EQ(v.kept_integer(n), plain) << text;
+    EXPECT_FALSE(v.empty());
+    Value copy;
+    copy.adopt(v);  // a number not yet written is taken as the number
+    EXPECT_EQ(copy.text_due(), plain);
+    EXPECT_EQ(v.view(), text);
+    EXPECT_FALSE(v.text_due());
+    EXPECT_EQ(copy.str(), text);
+    Value edited;
+    edited.set_integer(number);
+    edited.edit() += "x";
+    EXPECT_EQ(edited.view(), text + "x");
+    EXPECT_FALSE(edited.kept_integer(n));
+    Value released;
+    released.set_integer(number);
+    EXPECT_EQ(released.release_text(), text);
+    Value shared;
+    shared.set_integer(number);
+    const Value other = shared;
+    shared.set_integer(5);  // the other holder keeps the first number
+    EXPECT_EQ(other.view(), text);
+    EXPECT_EQ(shared.view(), "5");
+  }
 }
 }  // namespace

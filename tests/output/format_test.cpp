@@ -2,6 +2,9 @@
 // (format, values, expected text) cases.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "output/format.h"
@@ -104,5 +107,35 @@ TEST_F(FormatTest, EscapeOptionRewritesFormatAndTextValues) {
       {"a\\tb", {}, "a\\tb"},
       {"%s", {"x\\ty"}, "x\\ty"},
   });
+}
+
+// The direct writers of %d and %.Nf give exactly what the C library's printf gives.
+TEST_F(FormatTest, DirectNumbersMatchPrintf) {
+  const auto format_of = [](const char* format, const std::vector<Value>& values) {
+    return quarn_format(format, values);
+  };
+  const char* const floats[] = {"0", "-0.0", "0.0005", "0.0015", "2.675", "-1.005", "123456.789", "1e19",
+                                "99999999999999999999", "-7.25", "0.1", "5e-324", "-2147483648.5"};
+  for (const char* format : {"%.0f", "%.1f", "%.3f", "%f", "%.15f", "%.20f", "%8.2f", "%-9.3f|", "%09.2f"}) {
+    for (const char* value : floats) {
+      char expected[512];
+      std::snprintf(expected, sizeof expected, format, std::atof(value));
+      EXPECT_EQ(format_of(format, {Value(value)}), expected) << format << " " << value;
+    }
+  }
+  const long long integers[] = {0, 7, -7, 42, 123456, -2147483648LL, 2147483647};
+  for (const long long value : integers) {
+    for (const char* format : {"%d", "%5d", "%-5d|", "%05d", "%i"}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, format, static_cast<int>(value));
+      EXPECT_EQ(format_of(format, {Value(std::to_string(value))}), expected) << format << " " << value;
+    }
+    EXPECT_EQ(format_of("%lld", {Value(std::to_string(value * 4096))}), std::to_string(value * 4096));
+  }
+  Value big, negative;  // integers kept as numbers read as their text would
+  big.set_integer(9999999999);
+  negative.set_integer(-9999999999);
+  EXPECT_EQ(format_of("%d %d %lld %5.1f", {big, negative, big, negative}),
+            "2147483647 -2147483648 9999999999 -9999999999.0");
 }
 }  // namespace
