@@ -24,6 +24,7 @@ enum MppCode : int {
   kMppNoScript = -10,
   kMppExitWithCode = -12,
   kMppExpression = -13,
+  kMppOutOfMemory = -14,  // memory ran out during the run
 };
 
 // What the scan counted and where; mpp_run turns these into its checks.

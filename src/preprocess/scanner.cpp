@@ -27,6 +27,16 @@ int hex_digit(char c) {
   return -1;
 }
 
+// "#if", "#ifdef" or "#ifndef" and a blank or tab: a conditional opens here.
+bool opens_conditional(std::string_view at) {
+  for (std::string_view word : {"#ifdef", "#ifndef", "#if"}) {
+    if (!ascii_iequals(at.substr(0, word.size()), word)) continue;
+    char after = at.size() > word.size() ? at[word.size()] : '\0';
+    if (after == ' ' || after == '\t') return true;
+  }
+  return false;
+}
+
 char control_escape(char c) {
   switch (c) {
     case 'a': return '\a';
@@ -122,7 +132,8 @@ bool Scanner::try_macro() {
   return true;
 }
 
-// "#else" and "#endif", seen even inside a false conditional. Conditionals do not nest.
+// "#else" and "#endif", seen even inside a false conditional. Conditionals do not nest: one
+// opened inside a false one counts too, so the next "#endif" reports the nesting.
 bool Scanner::conditional() {
   std::string_view at = src_.substr(pos_);
   if (ascii_iequals(at.substr(0, 5), "#else")) {
@@ -140,6 +151,11 @@ bool Scanner::conditional() {
       fail();
       return true;
     }
+  } else if (skip_ && opens_conditional(at)) {
+    ++counts_.depth;
+    counts_.directive_line = line_;
+    ++pos_;  // the rest of the line is skipped with the block
+    return true;
   } else {
     return false;
   }
