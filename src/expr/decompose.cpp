@@ -72,8 +72,11 @@ class Walker {
   }
 
   bool take_function() {
-    size_t paren = text_.find('(', i_);
-    if (paren == std::string_view::npos) return false;
+    // A name is letters and digits right before its "(": looking no further keeps a long
+    // expression linear.
+    size_t paren = i_;
+    while (paren < text_.size() && std::isalnum(static_cast<unsigned char>(text_[paren]))) ++paren;
+    if (paren == text_.size() || text_[paren] != '(') return false;
     const char* name = expr_function_name(text_.substr(i_, paren - i_), false);
     if (!name) return false;
     i_ = paren;

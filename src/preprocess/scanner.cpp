@@ -7,6 +7,7 @@
 
 #include "interp/eval.h"
 #include "interp/options.h"
+#include "interp/size_limit.h"
 #include "preprocess/builtin_macros.h"
 #include "support/ascii.h"
 #include "support/fatal.h"
@@ -127,6 +128,15 @@ bool Scanner::try_macro() {
   if (!value) return false;
   std::string text(ctx_.macros.resolve(*value, kMacroChainSteps));
   mpp_substitute(text, ctx_.macros);
+  // Values used over and over must not grow the text without bound: past the ceiling of a
+  // built text, the run stops with a report.
+  if (out_.size() + text.size() > src_.size() &&
+      !check_size_limit(nullptr, "Preprocessor", static_cast<int64_t>(out_.size() + text.size()), 1,
+                        std::max<int64_t>(kMaxTextBytes, static_cast<int64_t>(src_.size())))) {
+    counts_.too_large = true;
+    fail();
+    return true;
+  }
   out_ += text;
   pos_ += length;
   return true;

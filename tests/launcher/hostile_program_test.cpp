@@ -23,13 +23,15 @@ struct HostileScript {
   const char* what;
   std::string script;
   std::string out_holds;  // the report, somewhere in what the program printed
+  int exit_code = 1;
+  long address_space_kib = kAddressSpaceKib;
 };
 
-void ExpectRefused(const HostileScript& c) {
+void ExpectEnds(const HostileScript& c) {
   const auto started = std::chrono::steady_clock::now();
-  ProgramRun run = RunProgram("QUARN_BIN", {}, c.script, kAddressSpaceKib);
+  ProgramRun run = RunProgram("QUARN_BIN", {}, c.script, c.address_space_kib);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  EXPECT_EQ(run.exit_code, 1) << c.what << "\n" << run.err.substr(0, 500);
+  EXPECT_EQ(run.exit_code, c.exit_code) << c.what << "\n" << run.err.substr(0, 500);
   EXPECT_NE((run.out + run.err).find(c.out_holds), std::string::npos)
       << c.what << "\nout: " << run.out.substr(0, 500) << "\nerr: " << run.err.substr(0, 500);
   EXPECT_LT(took.count(), kSecondsAllowed) << c.what;
@@ -55,39 +57,29 @@ TEST_F(HostileProgram, CountsBeyondTheirCeilingAreRefused) {
       {"string repeat quotes the size, not the count", "string repeat a 100000 [makestr 100000 -]",
        "string repeat: Requested length 10000100000 is too large"},
   };
-  for (const HostileScript& c : cases) ExpectRefused(c);
+  for (const HostileScript& c : cases) ExpectEnds(c);
 }
 
-TEST_F(HostileProgram, PreparationThatOutgrowsMemoryEndsWithAReport) {
+TEST_F(HostileProgram, PreparationThatOutgrowsItsRoomEndsWithAReport) {
+  const std::string macro_uses = "#define M " + std::string(100000, 'm') + "\nset a {" + repeat("M ", 25000) + "}\n";
   const HostileScript cases[] = {
-      {"a 100 KB macro used 25 000 times",
-       "#define M " + std::string(100000, 'm') + "\nset a {" + repeat("M ", 25000) + "}\n",
-       "Preprocessor: Out of memory"},
+      {"a 100 KB macro used 25 000 times", macro_uses, "Preprocessor: Size "},
+      {"the same with memory running out first", macro_uses, "Preprocessor: Out of memory", 1, 200L << 10},
+      // the rewriting pass once reserved the rest of the text at every level: 199 x 3 MB
+      {"199 nested expr groups around a 3 MB word",
+       "proc p {} {string length " + repeat("[expr {", 199) + std::string(3u << 20, 'w') + repeat("}]", 199) +
+           "}\nputs prepared\n",
+       "prepared\r\n", 0, 512L << 10},
   };
-  for (const HostileScript& c : cases) ExpectRefused(c);
+  for (const HostileScript& c : cases) ExpectEnds(c);
 }
 
-// Long or deep expressions in the rewriting pass take time linear in the text.
-TEST_F(HostileProgram, LongAndDeepExpressionsEndPromptly) {
-  struct Case {
-    const char* what;
-    std::string script;
-    int exit_code;
-    std::string out_holds;
-  } const cases[] = {
-      {"a 500 KB calc sum", "puts [calc {" + repeat("1+", 250000) + "1}]\n", 1, "Nesting too deep"},
-      {"a 20 KB calc sum folds", "puts [calc {" + repeat("1+", 9999) + "1}]\n", 0, "10000\r\n"},
-      {"199 nested expr groups around a 10 MB word",
-       "puts [string length " + repeat("[expr {", 199) + std::string(10u << 20, 'w') + repeat("}]", 199) + "]\n", 0,
-       "10485760\r\n"},
+TEST_F(HostileProgram, LongExpressionsEndPromptly) {
+  const HostileScript cases[] = {
+      {"a 500 KB calc sum is deeper than evaluation goes", "puts [calc {" + repeat("1+", 250000) + "1}]\n",
+       "Nesting too deep"},
+      {"a 20 KB calc sum folds", "puts [calc {" + repeat("1+", 9999) + "1}]\n", "10000\r\n", 0},
   };
-  for (const Case& c : cases) {
-    const auto started = std::chrono::steady_clock::now();
-    ProgramRun run = RunProgram("QUARN_BIN", {}, c.script, kAddressSpaceKib);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    EXPECT_EQ(run.exit_code, c.exit_code) << c.what << "\n" << run.err.substr(0, 500);
-    EXPECT_NE((run.out + run.err).find(c.out_holds), std::string::npos) << c.what << "\n" << run.out.substr(0, 500);
-    EXPECT_LT(took.count(), kSecondsAllowed) << c.what;
-  }
+  for (const HostileScript& c : cases) ExpectEnds(c);
 }
 }  // namespace
