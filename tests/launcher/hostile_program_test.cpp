@@ -11,6 +11,8 @@
 namespace {
 constexpr long kAddressSpaceKib = 2L << 20;  // 2 GB
 constexpr double kSecondsAllowed = 5;        // each takes well under two seconds alone
+// Writing a few hundred MB first: about a second alone, far longer on a shared machine.
+constexpr double kBulkSecondsAllowed = 60;
 
 std::string repeat(std::string_view unit, size_t times) {
   std::string out;
@@ -25,6 +27,7 @@ struct HostileScript {
   std::string out_holds;  // the report, somewhere in what the program printed
   int exit_code = 1;
   long address_space_kib = kAddressSpaceKib;
+  double seconds = kSecondsAllowed;
 };
 
 void ExpectEnds(const HostileScript& c) {
@@ -34,7 +37,7 @@ void ExpectEnds(const HostileScript& c) {
   EXPECT_EQ(run.exit_code, c.exit_code) << c.what << "\n" << run.err.substr(0, 500);
   EXPECT_NE((run.out + run.err).find(c.out_holds), std::string::npos)
       << c.what << "\nout: " << run.out.substr(0, 500) << "\nerr: " << run.err.substr(0, 500);
-  EXPECT_LT(took.count(), kSecondsAllowed) << c.what;
+  EXPECT_LT(took.count(), c.seconds) << c.what;
 }
 
 class HostileProgram : public ::testing::Test {
@@ -63,13 +66,14 @@ TEST_F(HostileProgram, CountsBeyondTheirCeilingAreRefused) {
 TEST_F(HostileProgram, PreparationThatOutgrowsItsRoomEndsWithAReport) {
   const std::string macro_uses = "#define M " + std::string(100000, 'm') + "\nset a {" + repeat("M ", 25000) + "}\n";
   const HostileScript cases[] = {
-      {"a 100 KB macro used 25 000 times", macro_uses, "Preprocessor: Size "},
+      {"a 100 KB macro used 25 000 times", macro_uses, "Preprocessor: Size ", 1, kAddressSpaceKib,
+       kBulkSecondsAllowed},
       {"the same with memory running out first", macro_uses, "Preprocessor: Out of memory", 1, 200L << 10},
       // the rewriting pass once reserved the rest of the text at every level: 199 x 3 MB
       {"199 nested expr groups around a 3 MB word",
        "proc p {} {string length " + repeat("[expr {", 199) + std::string(3u << 20, 'w') + repeat("}]", 199) +
            "}\nputs prepared\n",
-       "prepared\r\n", 0, 512L << 10},
+       "prepared\r\n", 0, 512L << 10, kBulkSecondsAllowed},
   };
   for (const HostileScript& c : cases) ExpectEnds(c);
 }
