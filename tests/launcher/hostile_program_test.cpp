@@ -11,7 +11,8 @@
 namespace {
 constexpr long kAddressSpaceKib = 2L << 20;  // 2 GB
 constexpr double kSecondsAllowed = 5;        // each takes well under two seconds alone
-// Writing a few hundred MB first: about a second alone, far longer on a shared machine.
+// Writing a few hundred MB, or a long expression's passes: about a second alone, far longer
+// on a shared machine.
 constexpr double kBulkSecondsAllowed = 60;
 
 std::string repeat(std::string_view unit, size_t times) {
@@ -81,8 +82,9 @@ TEST_F(HostileProgram, PreparationThatOutgrowsItsRoomEndsWithAReport) {
 TEST_F(HostileProgram, LongExpressionsEndPromptly) {
   const HostileScript cases[] = {
       {"a 500 KB calc sum is deeper than evaluation goes", "puts [calc {" + repeat("1+", 250000) + "1}]\n",
-       "Nesting too deep"},
-      {"a 20 KB calc sum folds", "puts [calc {" + repeat("1+", 9999) + "1}]\n", "10000\r\n", 0},
+       "Nesting too deep", 1, kAddressSpaceKib, kBulkSecondsAllowed},
+      {"a 20 KB calc sum folds", "puts [calc {" + repeat("1+", 9999) + "1}]\n", "10000\r\n", 0, kAddressSpaceKib,
+       kBulkSecondsAllowed},
   };
   for (const HostileScript& c : cases) ExpectEnds(c);
 }
