@@ -9,6 +9,7 @@
 #include "interp/arrays.h"
 #include "support/list.h"
 #include "support/hash_table.h"
+#include "interp/size_limit.h"
 #include "support/limits.h"
 
 namespace {
@@ -149,6 +150,7 @@ ReturnCode array_append(ArrayCall& c) {
 
 ReturnCode array_blank(ArrayCall& c) {
   const int64_t count = std::max<int64_t>(0, array_integer(c.argv[3]));
+  if (!check_size_limit(c.interp, "array blank", count, 1, kMaxElements)) return RC_ERROR;
   const bool has_fill = c.argc > 4 && !is_option(c.argv[4], "-start");
   const std::string fill = has_fill ? c.argv[4].str() : std::string();
   const int at = find_option(c.argc, c.argv, 4, "-start");

@@ -6,6 +6,7 @@
 void WriteCellsAt(int column, int row, std::string_view bytes) {
   ConsoleState& c = console_address();
   ScreenModel& m = c.model;
+  c.device->write_cells(bytes);
   const long long y = static_cast<long long>(row) - 1;
   if (y < 0 || y >= m.rows()) return;
   long long x = static_cast<long long>(column) - 1;

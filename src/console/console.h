@@ -28,7 +28,8 @@ void ConsoleRestore();
 // waiting, so discarding waiting keys never drops keys a test fed for later prompts.
 // Once the fed keys are used up, waits for a key end and ReadKey gives 27 (ESC).
 void ConsoleFeedKeys(std::string_view keys);
-// Returns and clears the bytes written since the last call (at most the last few MiB).
+// Returns and clears the bytes written to the headless console since the last call (at most
+// the last few MiB); other consoles keep no copy.
 std::string ConsoleTakeOutput();
 
 // ---------------------------------------------------------------- screen model read-back

@@ -18,6 +18,9 @@ class ConsoleDevice {
   // Bytes that went through the write path (the model holds them already); false when
   // they could not be written.
   virtual bool write_text(std::string_view bytes, const ScreenModel& model) = 0;
+  // Bytes put straight into cells at a position (frame rows): a device without a screen
+  // writes them as they are, since its cursor moves do nothing.
+  virtual void write_cells(std::string_view bytes) {}
   // A call is about to address the screen or read keys (a terminal goes full-screen).
   virtual void address_screen(const ScreenModel& model) {}
   // Makes the device show the model.

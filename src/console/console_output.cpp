@@ -20,7 +20,9 @@ void capture(ConsoleState& c, std::string_view text) {
 
 bool SafeWriteFile(std::string_view text) {
   ConsoleState& c = console_use();
-  capture(c, text);
+  // Only the headless console (tests) keeps a copy: a real one would hold up to the limit
+  // for nothing, growing with every line a long run writes.
+  if (c.device->kind() == ConsoleBackend::Headless) capture(c, text);
   c.model.write(text);
   if (c.device->write_text(text, c.model)) return true;
   if (!c.write_failure_reported) PlatformErrorReport(kWriteFailed);  // once, not for every line

@@ -19,6 +19,7 @@ class PlainDevice : public ConsoleDevice {
  public:
   ConsoleBackend kind() const override { return ConsoleBackend::Plain; }
   bool write_text(std::string_view bytes, const ScreenModel&) override { return tty::write_all(bytes); }
+  void write_cells(std::string_view bytes) override { tty::write_all(bytes); }
   InputStatus read_input(std::string& bytes, int timeout_ms) override {
     tty::enter_raw_mode();  // keys one by one when standard input is a terminal
     return from_tty(tty::read(bytes, timeout_ms));

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace tty {
 namespace {
@@ -70,6 +71,32 @@ void on_signal(int sig, siginfo_t* info, void* context) {
   std::raise(sig);
   errno = saved_errno;
 }
+
+// A stack of the thread's own for the handlers, so they still run when the fault came from
+// an exhausted or smashed stack (SA_ONSTACK uses it). Signal stacks are per thread.
+class SignalStack {
+ public:
+  SignalStack() : memory_(kBytes) {
+    stack_t stack{};
+    stack.ss_sp = memory_.data();
+    stack.ss_size = memory_.size();
+    if (sigaltstack(&stack, nullptr) != 0) memory_.clear();
+  }
+  ~SignalStack() {
+    if (memory_.empty()) return;
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    sigaltstack(&off, nullptr);
+  }
+  SignalStack(const SignalStack&) = delete;
+  SignalStack& operator=(const SignalStack&) = delete;
+
+ private:
+  static constexpr size_t kBytes = size_t{64} << 10;
+  std::vector<char> memory_;
+};
+
+void use_signal_stack() { thread_local SignalStack stack; }
 
 void on_resize(int) { resized = 1; }
 
@@ -135,6 +162,7 @@ bool enter_raw_mode() {
 }
 
 void need_restore(unsigned f) {
+  use_signal_stack();  // the thread that changes the terminal is the one that may fault
   install_handlers();
   flags.fetch_or(f);
 }

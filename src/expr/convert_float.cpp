@@ -58,6 +58,10 @@ QUARN_HANDLER(quarnCommandRound) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   int places = argc > 2 ? dec_to_int32(argv[2]) : 0;
+  if (places > kMaxFieldDecimals) {  // the text could not show them
+    quarnError(interp, "%s: %i places is beyond the limit of %i\r\n", argv[0].c_str(), places, kMaxFieldDecimals);
+    return RC_ERROR;
+  }
   return set_number_result(interp, format_fixed(round_half_away(read_float(argv[1]), places), places));
 }
 

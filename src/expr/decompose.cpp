@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -71,8 +72,11 @@ class Walker {
   }
 
   bool take_function() {
-    size_t paren = text_.find('(', i_);
-    if (paren == std::string_view::npos) return false;
+    // A name is letters and digits right before its "(": looking no further keeps a long
+    // expression linear.
+    size_t paren = i_;
+    while (paren < text_.size() && std::isalnum(static_cast<unsigned char>(text_[paren]))) ++paren;
+    if (paren == text_.size() || text_[paren] != '(') return false;
     const char* name = expr_function_name(text_.substr(i_, paren - i_), false);
     if (!name) return false;
     i_ = paren;
@@ -192,30 +196,58 @@ class Walker {
 };
 
 // Postfix items to nested prefix commands. An operator short of operands stays open and
-// is closed at the very end.
+// is closed at the very end. The calls are linked first and written once, so a long chain
+// of operators costs linear time, and without recursion however deep it nests.
 std::string build_prefix(const std::vector<Item>& items) {
-  std::vector<std::string> stack;
+  struct Node {
+    std::string_view head;        // an operand, or the operator of a call
+    std::vector<size_t> operands;  // of a call
+    bool call = false;
+    bool open = false;  // an operator short of operands: "[" and the operator only
+  };
+  std::vector<Node> nodes;
+  std::vector<size_t> stack;
   size_t unclosed = 0;
+  nodes.reserve(items.size());
   for (const Item& item : items) {
-    if (item.arity == 0) {
-      stack.push_back(item.text);
-      continue;
-    }
-    size_t wanted = static_cast<size_t>(item.arity);
-    if (stack.size() < wanted) {
-      stack.push_back("[" + item.text);
+    const size_t wanted = static_cast<size_t>(item.arity);
+    Node node{item.text, {}, item.arity != 0, false};
+    if (node.call && stack.size() < wanted) {
+      node.call = false;
+      node.open = true;
       ++unclosed;
-      continue;
+    } else if (node.call) {
+      node.operands.assign(stack.end() - static_cast<std::ptrdiff_t>(wanted), stack.end());
+      stack.resize(stack.size() - wanted);
     }
-    std::string call = "[" + item.text;
-    for (size_t k = stack.size() - wanted; k < stack.size(); ++k) call += " " + stack[k];
-    stack.resize(stack.size() - wanted);
-    stack.push_back(call + "]");
+    nodes.push_back(std::move(node));
+    stack.push_back(nodes.size() - 1);
   }
   std::string out;
-  for (const std::string& entry : stack) {
+  std::vector<std::pair<size_t, size_t>> pending;  // a call being written, its next operand
+  for (size_t root : stack) {
     if (!out.empty()) out += ' ';
-    out += entry;
+    pending.push_back({root, 0});
+    while (!pending.empty()) {
+      const size_t at = pending.back().first;
+      const size_t next = pending.back().second++;
+      const Node& node = nodes[at];
+      if (!node.call) {
+        if (node.open) out += '[';
+        out += node.head;
+        pending.pop_back();
+      } else if (next < node.operands.size()) {
+        if (next == 0) {
+          out += '[';
+          out += node.head;
+        }
+        out += ' ';
+        pending.push_back({node.operands[next], 0});
+      } else {
+        out += ']';
+        pending.pop_back();
+      }
+    }
   }
   out.append(unclosed, ']');
   return out;

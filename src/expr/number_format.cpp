@@ -22,7 +22,9 @@ NumberText format_uint64(uint64_t value) { return format_integer(value); }
 
 NumberText format_fixed(double value, int decimals) {
   NumberText out;
-  if (decimals < 0) decimals = 0;
+  // A double's exact expansion ends within kExactDecimals, so more decimals only add zeros
+  // beyond the field; the clamp keeps snprintf's work (and its stack use) small.
+  decimals = std::clamp(decimals, 0, kExactDecimals);
   // to_chars writes the same digits as printf, much faster; longer texts take the cut path.
   auto [end, ec] = std::to_chars(out.data, out.data + NumberText::kField, value, std::chars_format::fixed, decimals);
   if (ec == std::errc()) {
@@ -40,7 +42,9 @@ double round_half_away(double x, int places) {
   if (x == 0) return 0;
   double scale = places > 0 ? std::pow(10.0, places) : 1.0;
   double whole = 0;
-  double fraction = std::modf(x * scale, &whole);
+  const double scaled = x * scale;
+  if (!std::isfinite(scaled)) return x;  // so many places that no digit of x changes
+  double fraction = std::modf(scaled, &whole);
   if (x >= 0) return (fraction >= 0.5 ? whole + 1 : whole) / scale;
   return (fraction <= -0.5 ? whole - 1 : whole) / scale;
 }

@@ -10,6 +10,7 @@
 #include "interp/compiled_script.h"
 #include "interp/eval.h"
 #include "interp/script_cache.h"
+#include "interp/size_limit.h"
 #include "support/ascii.h"
 
 int32_t quarn_expand_line = 0;
@@ -534,6 +535,7 @@ ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool 
   QUARN_MARK();
   if (!spend_budget()) return RC_EXIT;
   if (script.empty()) return RC_OK;
+  if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
   const Value held = script;  // keeps the text and its compiled form while they run
   const CompiledScript* compiled = compiled_form(held);
   if (!compiled) return eval_text(interp, held.view(), subst_only, keep_vars);
@@ -545,6 +547,7 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   QUARN_MARK();
   if (!spend_budget()) return RC_EXIT;
   if (script.empty()) return RC_OK;
+  if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
   return eval_text(interp, script, subst_only, keep_vars);
 }
 

@@ -7,11 +7,13 @@
 #include "output/output_commands.h"
 #include "support/numbers.h"
 #include "files/stream_lookup.h"
+#include "interp/size_limit.h"
 #include "support/ascii.h"
 
 QUARN_HANDLER(quarnCommandNewline) {
   QUARN_MARK();
   int64_t count = argc > 1 ? std::llabs(dec_to_int32(argv[1])) : 1;
+  if (!check_size_limit(interp, argv[0], count, 2, kMaxTextBytes)) return RC_ERROR;
   static const std::string kBlock = [] {
     std::string block;
     for (int i = 0; i < 256; ++i) block += "\r\n";

@@ -24,6 +24,7 @@ enum MppCode : int {
   kMppNoScript = -10,
   kMppExitWithCode = -12,
   kMppExpression = -13,
+  kMppOutOfMemory = -14,  // memory ran out, or the text would pass its ceiling
 };
 
 // What the scan counted and where; mpp_run turns these into its checks.
@@ -41,6 +42,7 @@ struct ScanCounts {
   bool unexpected_else = false;  // an "#else" outside any conditional
   bool bad_escape = false;
   bool exit_with_code = false;   // "#exit" with a code
+  bool too_large = false;        // macro values would grow the text past its ceiling
 };
 
 struct ScanResult {

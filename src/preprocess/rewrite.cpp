@@ -75,7 +75,7 @@ class Rewriter {
 
   // Rewrites text (which starts at `base` in the full text) into out; false after a report.
   bool rewrite(std::string_view text, size_t base, std::string& out, int depth = 0) {
-    out.reserve(out.size() + text.size());
+    if (depth == 0) out.reserve(text.size());  // inner groups add to their own small text
     for (size_t i = 0; i < text.size(); ++i) {
       char c = text[i];
       bool opens = (c == '[' || c == '{') && (i == 0 || text[i - 1] != '\\');

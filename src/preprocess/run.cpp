@@ -14,6 +14,7 @@ constexpr const char* kLineError = "Error: %s near line: %li\r\n";
 // The first failed check after the scan, reported; 0 when every check passes.
 int check_counts(const ScanResult& scan, MppContext& ctx) {
   const ScanCounts& c = scan.counts;
+  if (c.too_large) return kMppOutOfMemory;  // reported where the scan stopped
   if (c.depth > 0) {
     if (c.error_line) ctx.report("Preprocessor error near line %li\r\n", c.error_line);
     ctx.report(kLineError, "#if(def) without matching #endif, or nested #if(def)", c.directive_line);

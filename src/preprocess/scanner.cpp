@@ -7,6 +7,7 @@
 
 #include "interp/eval.h"
 #include "interp/options.h"
+#include "interp/size_limit.h"
 #include "preprocess/builtin_macros.h"
 #include "support/ascii.h"
 #include "support/fatal.h"
@@ -25,6 +26,16 @@ int hex_digit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// "#if", "#ifdef" or "#ifndef" and a blank or tab: a conditional opens here.
+bool opens_conditional(std::string_view at) {
+  for (std::string_view word : {"#ifdef", "#ifndef", "#if"}) {
+    if (!ascii_iequals(at.substr(0, word.size()), word)) continue;
+    char after = at.size() > word.size() ? at[word.size()] : '\0';
+    if (after == ' ' || after == '\t') return true;
+  }
+  return false;
 }
 
 char control_escape(char c) {
@@ -117,12 +128,22 @@ bool Scanner::try_macro() {
   if (!value) return false;
   std::string text(ctx_.macros.resolve(*value, kMacroChainSteps));
   mpp_substitute(text, ctx_.macros);
+  // Values used over and over must not grow the text without bound: past the ceiling of a
+  // built text, the run stops with a report.
+  if (out_.size() + text.size() > src_.size() &&
+      !check_size_limit(nullptr, "Preprocessor", static_cast<int64_t>(out_.size() + text.size()), 1,
+                        std::max<int64_t>(kMaxTextBytes, static_cast<int64_t>(src_.size())))) {
+    counts_.too_large = true;
+    fail();
+    return true;
+  }
   out_ += text;
   pos_ += length;
   return true;
 }
 
-// "#else" and "#endif", seen even inside a false conditional. Conditionals do not nest.
+// "#else" and "#endif", seen even inside a false conditional. Conditionals do not nest: one
+// opened inside a false one counts too, so the next "#endif" reports the nesting.
 bool Scanner::conditional() {
   std::string_view at = src_.substr(pos_);
   if (ascii_iequals(at.substr(0, 5), "#else")) {
@@ -140,6 +161,11 @@ bool Scanner::conditional() {
       fail();
       return true;
     }
+  } else if (skip_ && opens_conditional(at)) {
+    ++counts_.depth;
+    counts_.directive_line = line_;
+    ++pos_;  // the rest of the line is skipped with the block
+    return true;
   } else {
     return false;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/ascii.h"
+#include "interp/size_limit.h"
 #include "support/limits.h"
 
 std::string ascii_lowered(std::string_view text) {
@@ -57,8 +58,5 @@ void store_text(Interp* interp, std::string_view name, Var* var, std::string tex
 }
 
 bool check_text_size(Interp* interp, std::string_view command, int64_t count, int64_t unit) {
-  if (within_text_limit(count, unit)) return true;
-  quarnError(interp, kMsgTooLong, std::string(command).c_str(), static_cast<long long>(count),
-             static_cast<long long>(kMaxTextBytes));
-  return false;
+  return check_size_limit(interp, command, count, unit, kMaxTextBytes, kMsgTooLong);
 }

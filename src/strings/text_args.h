@@ -66,5 +66,5 @@ void edit_var_text(Interp* interp, std::string_view name, Var* var, Edit edit) {
   set_var(interp, name, value);
 }
 
-// True when count pieces of unit bytes stay within kMaxTextBytes; else reports the count.
+// True when count pieces of unit bytes stay within kMaxTextBytes; else reports the size.
 bool check_text_size(Interp* interp, std::string_view command, int64_t count, int64_t unit = 1);

@@ -64,6 +64,10 @@ NumberText format_int64(int64_t value);                 // "%I64i"
 NumberText format_uint64(uint64_t value);               // "%I64u"
 NumberText format_float(double value);                  // "%.15f" (also "%15.15f": same text)
 NumberText format_fixed(double value, int decimals);    // "%.*f" (negative decimals: none)
+// Decimals beyond which a double's fixed text only gains zeros (its exact expansion ends).
+inline constexpr int kExactDecimals = 1080;
+// The most decimals a fixed text can show within the field ("0." and the digits).
+inline constexpr int kMaxFieldDecimals = static_cast<int>(NumberText::kField) - 2;
 
 // ---------------------------------------------------------------- conversions
 // Rounds half away from zero at `places` decimals (places <= 0: a whole number).

@@ -35,7 +35,8 @@ struct TempFile {
 };
 }  // namespace
 
-ProgramRun RunProgram(const char* env_name, const std::vector<std::string>& args, const std::string& input) {
+ProgramRun RunProgram(const char* env_name, const std::vector<std::string>& args, const std::string& input,
+                      long address_space_kib) {
   ProgramRun run;
   const char* program = std::getenv(env_name);
   if (!program) {
@@ -45,6 +46,9 @@ ProgramRun RunProgram(const char* env_name, const std::vector<std::string>& args
   TempFile in(input), out(""), err("");
   // A hung program (waiting for a key, say) is stopped after a while instead of blocking the suite.
   std::vector<std::string> words = {"timeout", "20", program};
+  if (address_space_kib > 0)  // the limit holds for the program only, not for timeout
+    words = {"timeout", "20", "sh", "-c", "ulimit -v " + std::to_string(address_space_kib) + " && exec \"$0\" \"$@\"",
+             program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());

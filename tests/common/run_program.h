@@ -11,5 +11,7 @@ struct ProgramRun {
   std::string err;
 };
 
-// `env_name` names the environment variable that holds the program's path.
-ProgramRun RunProgram(const char* env_name, const std::vector<std::string>& args, const std::string& input = "");
+// `env_name` names the environment variable that holds the program's path. A positive
+// `address_space_kib` limits the program's address space (ulimit -v) to that many KiB.
+ProgramRun RunProgram(const char* env_name, const std::vector<std::string>& args, const std::string& input = "",
+                      long address_space_kib = 0);

@@ -45,6 +45,11 @@ bool TmuxSession::available() { return RunShell("command -v tmux").find("tmux") 
 std::string TmuxSession::tmux() const { return "env -u TMUX tmux -f /dev/null -L " + name_; }
 std::string TmuxSession::screen() const { return RunShell(tmux() + " capture-pane -p"); }
 std::string TmuxSession::coloured_screen() const { return RunShell(tmux() + " capture-pane -p -e -N"); }
+std::string TmuxSession::display(const std::string& format) const {
+  std::string out = RunShell(tmux() + " display -p " + quoted(format));
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
 void TmuxSession::keys(const std::string& keys) const { RunShell(tmux() + " send-keys " + keys); }
 void TmuxSession::literal(const std::string& text) const { RunShell(tmux() + " send-keys -l " + quoted(text)); }
 

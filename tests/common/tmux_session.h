@@ -17,6 +17,7 @@ class TmuxSession {
   static bool available();  // tmux is installed
   std::string screen() const;           // plain text of the pane
   std::string coloured_screen() const;  // with the colour sequences and trailing blanks (-e -N)
+  std::string display(const std::string& format) const;  // a tmux format of the pane, e.g. "#{alternate_on}"
   void keys(const std::string& keys) const;     // tmux send-keys words, e.g. "'ls' Enter"
   void literal(const std::string& text) const;  // the text typed as it is
   // Polls until the screen holds the text; false after the deadline.

@@ -69,7 +69,7 @@ TEST_F(PlainConsole, BytesGoOutUnchangedAndScreenCallsWriteNothing) {
   EXPECT_EQ(backend, ConsoleBackend::Plain);
   EXPECT_EQ(written, text + "7\r\n");
   EXPECT_EQ(ScreenCellAt(1, 1).ch, '7');  // the model still follows (cleared, cursor top-left)
-  EXPECT_EQ(ConsoleTakeOutput(), text + "7\r\n");
+  EXPECT_EQ(ConsoleTakeOutput(), "");  // only the headless console keeps a copy
 }
 
 TEST_F(PlainConsole, KeysComeFromStandardInputAndEndAsEsc) {

@@ -66,6 +66,23 @@ TEST_F(ConvertCommands, FloatConversionsAndRounding) {
   });
 }
 
+// Places up to what the text can show work at any magnitude; more are refused, not written
+// past the number's field.
+TEST_F(ConvertCommands, RoundPlacesStayWithinTheField) {
+  ExpectCases({
+      {{"round", "1.5", "40"}, "1.5000000000000000000000000000000000000000"},
+      {{"round", "0", "40"}, "0.0000000000000000000000000000000000000000"},
+      {{"round", "1e300", "2"}, "100000000000000005250476025520442024870446"},
+      {{"round", "-1.25", "1"}, "-1.3"},
+  });
+  for (const char* places : {"41", "400", "2147483647", "99999999999999999999"}) {
+    CallOutcome got = Call({"round", "1.5", places});
+    EXPECT_EQ(got.code, RC_ERROR) << places;
+    EXPECT_EQ(got.result, kUnchanged) << places;
+    EXPECT_NE(ErrorMsg().find("places is beyond the limit of 40"), std::string::npos) << places;
+  }
+}
+
 TEST_F(ConvertCommands, TruncCutsTheTextWithoutRounding) {
   ExpectCases({
       {{"trunc", "3.14159", "2"}, "3.14"},

@@ -2,6 +2,7 @@
 // and huge sizes must each end with an error or a result, in bounded time, memory and
 // message length, never with a crash.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <chrono>
 #include <string>
@@ -137,5 +138,16 @@ TEST(HostileInput, EachEndsCleanly) {
       {"fib of the integer extremes", "fib -9223372036854775808\nfib 9223372036854775807", RC_ERROR,
        "fib: 2147483647 Overflow \r\n", "*"},
   });
+}
+// A script past the tokenizer's 32-bit range (zero pages, mapped but never touched) is refused
+// before anything runs, instead of running nothing and reporting success.
+TEST(HostileInput, ScriptBeyondTheTokenizerRangeIsRefused) {
+  const size_t size = (size_t{1} << 31) + 1;
+  void* pages = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (pages == MAP_FAILED) GTEST_SKIP() << "no room for a 2 GiB mapping";
+  ScriptOutcome got = RunScript(std::string_view(static_cast<const char*>(pages), size));
+  munmap(pages, size);
+  EXPECT_EQ(got.code, RC_ERROR);
+  EXPECT_EQ(got.output, "eval: Size 2147483649 is beyond the limit of 2147483647 \r\n");
 }
 }  // namespace

@@ -122,3 +122,11 @@ TEST(QuarnProgramTest, ExitCodeFollowsTheScriptsEnd) {
     EXPECT_EQ(run.out.find("never"), std::string::npos) << c.script;
   }
 }
+
+// Frame rows are written as they are to an output that is not a terminal (the cursor moves
+// that place them do nothing there).
+TEST(QuarnProgramTest, BoxRowsReachARedirectedOutput) {
+  ProgramRun run = RunProgram("QUARN_BIN", {}, "box 1 1 4 3\nbox 1 5 3 1 -single\nputs {}\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "\xC9\xCD\xCD\xBB\xBA  \xBA\xC8\xCD\xCD\xBC\xC4\xC4\xC4\r\n");
+}

@@ -16,9 +16,15 @@ TEST(MppCheckTest, ConditionalsThatDoNotCloseOrNest) {
       "Preprocessor error near line 4\r\n"
       "Error: #if(def) without matching #endif, or nested #if(def) near line: 4\r\n"
       "       Did you intend a macro '#if' or the comment '# if' ?\r\n";
+  const std::string nested_in_skipped =
+      "Preprocessor error near line 3\r\n"
+      "Error: #if(def) without matching #endif, or nested #if(def) near line: 3\r\n"
+      "       Did you intend a macro '#if' or the comment '# if' ?\r\n";
   const std::string open = kOpenConditional;
   ExpectFailures({
       {"#define N\n#ifdef N\n#ifdef M\n#endif\n#endif\nputs x", kMppOpenConditional, nested.c_str()},
+      // inside a false conditional too: the inner "#ifdef" counts, its "#endif" stops the scan
+      {"#ifdef A\n#ifdef B\n#endif\n#endif\nputs x", kMppOpenConditional, nested_in_skipped.c_str()},
       {"puts a\n#ifdef N\nputs b", kMppOpenConditional, open.c_str()},
       {"puts a\n#endif", kMppUnexpectedEndif, "Error: Unexpected #endif near line: 2\r\n"},
       {"#ifdef\nputs a\n#endif", kMppUnexpectedEndif, "Error: Unexpected #endif near line: 3\r\n"},

@@ -43,6 +43,9 @@ TEST(MppProgramTest, RefusedScriptsEndWithOneAndTheirReport) {
                                "Error: Open brace started at line 2, last closing brace at 2\r\n", 1},
       {"#ifdef X\nputs a\n", "Error: #if(def) without matching #endif, or nested #if(def) near line: 1\r\n"
                              "       Did you intend a macro '#if' or the comment '# if' ?\r\n", 1},
+      {"#ifdef A\n#ifdef B\n#endif\n#endif\n", "Preprocessor error near line 3\r\n"
+                                               "Error: #if(def) without matching #endif, or nested #if(def) near line: 3\r\n"
+                                               "       Did you intend a macro '#if' or the comment '# if' ?\r\n", 1},
       {"puts a\n#exit 2\n", "", 1},
       {"/* nothing but a comment", "", 1},
   });

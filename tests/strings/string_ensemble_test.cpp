@@ -56,7 +56,7 @@ TEST(StringEnsemble, RepeatUsesTheFirstCharacterOnly) {
       {"string repeat x 99999999999",
        "string repeat: Requested length 99999999999 is too large (limit 268435456 bytes) \r\n", "", RC_ERROR},
       {"string repeat x 200000000 abc",
-       "string repeat: Requested length 200000000 is too large (limit 268435456 bytes) \r\n", "", RC_ERROR},
+       "string repeat: Requested length 800000000 is too large (limit 268435456 bytes) \r\n", "", RC_ERROR},
   });
 }
 

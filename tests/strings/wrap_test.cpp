@@ -56,7 +56,7 @@ TEST(Wrap, Errors) {
       {"wrap abc 0 | -indent 1", "wrap: Error: Indent >= wrap width \r\n", "", RC_ERROR},
       {"wrap abc 3 | -indent -4", "", "abc", RC_OK},
       {"wrap [string repeat x 1000] 1 [string repeat y 1000000]",
-       "wrap: Requested length 2002 is too large (limit 268435456 bytes) \r\n", "", RC_ERROR},
+       "wrap: Requested length 2002000000 is too large (limit 268435456 bytes) \r\n", "", RC_ERROR},
   });
 }
 }  // namespace
