@@ -65,8 +65,8 @@ class Value {
   Value& operator=(std::string&& text);
   Value& operator=(char c) { return *this = std::string_view(&c, 1); }
 
-  // Reading: the text, as std::string and std::string_view.
-  const std::string& str() const {
+  // Reading: the text, as std::string and std::string_view (kept inline: every reader uses it).
+  [[gnu::always_inline]] const std::string& str() const {
     if (!rep_) return empty_text();
     if (rep_->text_due) [[unlikely]] write_text();
     return rep_->text;
@@ -247,8 +247,8 @@ class Value {
     release();
     return nullptr;
   }
-  // Writes the text of a kept integer (its first read).
-  void write_text() const;
+  // Writes the text of a kept integer (its first read); out of line, off the readers' path.
+  [[gnu::cold, gnu::noinline]] void write_text() const;
   void assign_integer_text(int64_t value);
   // assign for a text shared or with forms, or one viewing its own storage.
   void assign_shared(std::string_view text);
