@@ -13,32 +13,40 @@ JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build run test test-fast asan bench bench-compare fuzz clean
+.PHONY: all deps build run test test-fast asan bench bench-compare fuzz clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
+# Written only when a configuration succeeds, so a failed one is tried again next time.
+CONFIGURED := CMakeFiles/TargetDirectories.txt
+
+deps:
+	@tools/install-deps.sh
+
+$(BUILD)/$(CONFIGURED): | deps
 	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
-build: $(BUILD)/CMakeCache.txt
+build: $(BUILD)/$(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the simulation needs, so the first picture comes without building the tests.
+run: $(BUILD)/$(CONFIGURED)
+	cmake --build $(BUILD) -j $(JOBS) --target fennick
 	./$(BUILD)/fennick $(ARGS)
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-$(ASAN_BUILD)/CMakeCache.txt:
+$(ASAN_BUILD)/$(CONFIGURED): | deps
 	cmake -S . -B $(ASAN_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DQUARN_SANITIZE=ON -DQUARN_BENCHMARKS=OFF $(CMAKE_FLAGS)
 
-asan: $(ASAN_BUILD)/CMakeCache.txt
+asan: $(ASAN_BUILD)/$(CONFIGURED)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test: test-fast asan
 
-bench: $(BUILD)/CMakeCache.txt
+bench: $(BUILD)/$(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
@@ -46,13 +54,14 @@ bench: $(BUILD)/CMakeCache.txt
 bench-compare: build
 	bench/compare.sh $(BUILD)
 
-$(FUZZ_BUILD)/CMakeCache.txt:
+$(FUZZ_BUILD)/$(CONFIGURED):
+	@tools/install-deps.sh --fuzz
 	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
 	  -DQUARN_FUZZ=ON -DQUARN_SANITIZE=ON -DQUARN_TESTS=OFF -DQUARN_BENCHMARKS=OFF $(CMAKE_FLAGS)
 
 # Seeds: the fuzz seeds, the simulation script and any test scripts; new finds stay in the
 # corpus for the next run. Any crash, sanitizer report, timeout or out-of-memory fails.
-fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+fuzz: $(FUZZ_BUILD)/$(CONFIGURED)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
 	cp tests/fuzz/seeds/*.qn src/launcher/script/*.qn $(wildcard tests/scripts/*.qn) $(FUZZ_BUILD)/corpus/

@@ -126,6 +126,7 @@ class TerminalDevice : public ConsoleDevice {
 
   void request_size(int columns, int rows) override {
     if (has_size_ && columns == columns_ && rows == rows_) return;
+    if (has_size_) tty::remember_size(columns_, rows_);
     std::string out = "\x1b[8;";
     out += std::to_string(rows);
     out += ';';

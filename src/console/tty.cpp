@@ -23,6 +23,8 @@ constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[
 constexpr std::string_view kPopTitle = "\x1b[23;0t";
 
 std::atomic<unsigned> flags{0};
+char size_request[32];  // "CSI 8;rows;columns t" of the size to go back to
+size_t size_request_length = 0;
 volatile std::sig_atomic_t resized = 0;
 struct termios saved_mode;
 bool handlers_installed = false;
@@ -45,6 +47,7 @@ void undo(unsigned f) {
   else if (f & kRestoreColours)
     write_raw(kResetColours);
   if (f & kRestoreTitle) write_raw(kPopTitle);
+  if (f & kRestoreSize) write_raw(std::string_view(size_request, size_request_length));
   if (f & kRestoreRaw) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
 }
 
@@ -165,6 +168,14 @@ void need_restore(unsigned f) {
   use_signal_stack();  // the thread that changes the terminal is the one that may fault
   install_handlers();
   flags.fetch_or(f);
+}
+
+void remember_size(int columns, int rows) {
+  if (flags.load() & kRestoreSize) return;
+  const int n = std::snprintf(size_request, sizeof size_request, "\x1b[8;%d;%dt", rows, columns);
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof size_request) return;
+  size_request_length = static_cast<size_t>(n);
+  need_restore(kRestoreSize);
 }
 
 void restore() {

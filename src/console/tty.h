@@ -14,6 +14,7 @@ enum RestoreFlag : unsigned {
   kRestoreScreen = 2,   // full-screen mode: alternate screen, cursor, autowrap
   kRestoreTitle = 4,    // a title was pushed on the terminal's title stack
   kRestoreRaw = 8,      // standard input is in raw mode
+  kRestoreSize = 16,    // the window was asked to take another size
 };
 
 bool is_terminal(int fd);
@@ -28,6 +29,9 @@ bool enter_raw_mode();
 
 // Marks what must be undone; the first call installs the exit and signal handlers.
 void need_restore(unsigned flags);
+// Remembers the window's size before a resize request, to ask for it back on the way out
+// (the first size remembered is kept).
+void remember_size(int columns, int rows);
 // Undoes everything marked, now (the sequence is written only when something is marked).
 void restore();
 unsigned restore_flags();

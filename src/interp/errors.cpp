@@ -29,6 +29,7 @@ void set_global(Interp* interp, const char* name, std::string_view value) {
 }  // namespace
 
 std::vector<std::string> quarn_call_stack;
+bool quarn_error_shown = false;
 
 namespace {
 // Writes the recorded call stack, innermost first.
@@ -57,6 +58,7 @@ int quarnError(Interp* interp, const char* format, ...) {
   va_end(args);
   std::string message(buffer);
   set_global(interp, "::errorMsg", message);
+  quarn_error_shown = false;
   if (quarn_options.suppress_once) {
     quarn_options.suppress_once = false;
     return 0;
@@ -72,6 +74,7 @@ int quarnError(Interp* interp, const char* format, ...) {
   }
   SetTextAttribute(saved);
   if (quarn_options.error_display) {
+    quarn_error_shown = true;
     if (!message.empty() && message.back() == '\n') {
       while (!message.empty() && (message.back() == '\r' || message.back() == '\n')) message.pop_back();
       ConsolePrintf("%s ", message.c_str());
@@ -88,7 +91,8 @@ int quarnError(Interp* interp, const char* format, ...) {
 }
 
 void quarnSyntaxError(Interp* interp, int number, const char* text) {
-  if (reporting() && number >= 0 && number <= 7) ConsolePrintf("%s: %s\r\n", text, kErrorTexts[number]);
+  quarn_error_shown = reporting() && number >= 0 && number <= 7;
+  if (quarn_error_shown) ConsolePrintf("%s: %s\r\n", text, kErrorTexts[number]);
   set_global(interp, "::errorCode", std::to_string(number));
   if (number >= 0 && number <= 7) set_global(interp, "::errorMsg", kErrorTexts[number]);
 }
@@ -125,6 +129,7 @@ ReturnCode quarnArgError(Interp* interp, int argc, Value* argv, const char* name
   ConsolePrintf("\r\nArguments may need enclosing [] {} or \"\". Try: help %s\r\n", name);
   set_global(interp, "::errorCode", "6");
   set_global(interp, "::errorMsg", "Wrong number of arguments");
+  quarn_error_shown = true;
   return RC_STOP;
 }
 

@@ -498,6 +498,12 @@ bool spend_budget() {
   return true;
 }
 
+// The error every evaluation gives while the host's interrupt flag is up.
+ReturnCode interrupted(Interp* interp) {
+  quarnError(interp, kInterruptedMessage);
+  return RC_ERROR;
+}
+
 // A script's compiled form, kept with the value that holds its text (which it views).
 struct CompiledForm final : ValueForm {
   CompiledScript script;
@@ -534,6 +540,7 @@ ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool 
   assert(interp && "quarnEval needs an interpreter");
   QUARN_MARK();
   if (!spend_budget()) return RC_EXIT;
+  if (quarn_interrupted) return interrupted(interp);
   if (script.empty()) return RC_OK;
   if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
   const Value held = script;  // keeps the text and its compiled form while they run
@@ -546,6 +553,7 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   assert(interp && "quarnEval needs an interpreter");
   QUARN_MARK();
   if (!spend_budget()) return RC_EXIT;
+  if (quarn_interrupted) return interrupted(interp);
   if (script.empty()) return RC_OK;
   if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
   return eval_text(interp, script, subst_only, keep_vars);

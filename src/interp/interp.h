@@ -158,6 +158,7 @@ struct Interp {
 extern int32_t quarn_nesting;  // command handlers currently running
 extern Interp* quarn_current;  // the process's interpreter
 extern std::vector<std::string> quarn_call_stack;  // commands recorded for error reports
+extern bool quarn_error_shown;  // the latest error report was written to the console
 
 // Saves the line marker and restores it on scope exit.
 struct QuarnLineGuard {

@@ -3,6 +3,7 @@
 
 int32_t quarn_eval_depth = 0;
 int64_t quarn_eval_budget = -1;
+volatile std::sig_atomic_t quarn_interrupted = 0;
 
 namespace {
 const char* const kTooDeep = "eval: Nesting too deep (more than %d levels)\r\n";

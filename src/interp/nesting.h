@@ -3,6 +3,7 @@
 // hostile script ends with one clear error, and an optional cap on evaluation steps.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 
 #include "interp/interp.h"
@@ -39,6 +40,11 @@ class NestingLevel {
 // harness): each quarnEval call spends one step, and with none left quarnEval returns
 // RC_EXIT at once, so every loop and body ends. Negative (the default): no cap.
 extern int64_t quarn_eval_budget;
+
+// Set by a host's Ctrl-C handler (the interactive shell): every quarnEval call then fails with
+// "Interrupted" until the host clears it, so the running command ends and the prompt returns.
+extern volatile std::sig_atomic_t quarn_interrupted;
+inline constexpr char kInterruptedMessage[] = "Interrupted\r\n";
 
 // Reports "eval: Nesting too deep (more than N levels)" and returns RC_ERROR.
 ReturnCode quarnNestingTooDeep(Interp* interp);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "console/console.h"
 #include "console/prompt.h"
 #include "interp/interp.h"
+#include "interp/nesting.h"
 #include "launcher/launcher.h"
 #include "launcher/line_reader.h"
 #include "launcher/prepare.h"
@@ -45,13 +47,37 @@ std::string current_directory() {
   return error ? std::string() : path.string();
 }
 
+void on_interrupt(int) { quarn_interrupted = 1; }
+
+// While an entry runs, Ctrl-C interrupts it (the evaluator then fails every step until the
+// prompt returns); at the prompt Ctrl-C does what it did before.
+class InterruptibleEntry {
+ public:
+  InterruptibleEntry() {
+    struct sigaction action{};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous_);
+  }
+  ~InterruptibleEntry() {
+    sigaction(SIGINT, &previous_, nullptr);
+    quarn_interrupted = 0;
+  }
+  InterruptibleEntry(const InterruptibleEntry&) = delete;
+  InterruptibleEntry& operator=(const InterruptibleEntry&) = delete;
+
+ private:
+  struct sigaction previous_{};
+};
+
 // Shows a result or an error of one entry; the result of a failing entry is its message.
 void show_outcome(Interp* interp, ReturnCode code) {
   if (code == RC_OK || code == RC_RETURN) {
     if (!interp->result.empty()) ConsolePrintf("%s\r\n", interp->result.c_str());
     return;
   }
-  ConsolePrintf("%s\r\n", describe_script_error(interp, code).c_str());
+  if (!quarn_error_shown) ConsolePrintf("%s\r\n", describe_script_error(interp, code).c_str());
+  else if (WhereX() > 1) SafeWriteFile("\r\n");  // the report left the line open
 }
 }  // namespace
 
@@ -123,7 +149,12 @@ int RunInteractiveShell(Interp* interp) {
     std::string script = std::move(entry);
     entry.clear();
     if (!prepare_text(interp, script, "stdin")) continue;
-    ReturnCode code = quarnEval(interp, script);
+    quarn_error_shown = false;
+    ReturnCode code;
+    {
+      InterruptibleEntry interruptible;
+      code = quarnEval(interp, script);
+    }
     if (code == RC_EXIT) return QuarnExitCode(code);
     show_outcome(interp, code);
   }

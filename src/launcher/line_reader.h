@@ -1,5 +1,4 @@
-// Reads the lines of the interactive shell: with editing and history through libedit when
-// the build has it, else plain lines from standard input.
+// Reads the lines of the interactive shell, with editing and history (libedit).
 #pragma once
 
 #include <optional>

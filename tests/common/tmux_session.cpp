@@ -30,6 +30,7 @@ TmuxSession::TmuxSession(int columns, int rows, const std::string& command) {
   static int counter = 0;
   name_ = "quarn-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   script_ = "/tmp/" + name_ + ".sh";
+  socket_ = "/tmp/" + name_ + ".sock";
   std::ofstream(script_) << command << "\necho \"EXIT=$?\"\nexec sleep 60\n";
   RunShell(tmux() + " new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
            " 'sh " + script_ + "'");
@@ -38,11 +39,12 @@ TmuxSession::TmuxSession(int columns, int rows, const std::string& command) {
 TmuxSession::~TmuxSession() {
   RunShell(tmux() + " kill-server 2>/dev/null");
   std::remove(script_.c_str());
+  std::remove(socket_.c_str());  // the server leaves its socket file behind
 }
 
 bool TmuxSession::available() { return RunShell("command -v tmux").find("tmux") != std::string::npos; }
 
-std::string TmuxSession::tmux() const { return "env -u TMUX tmux -f /dev/null -L " + name_; }
+std::string TmuxSession::tmux() const { return "env -u TMUX tmux -f /dev/null -S " + socket_; }
 std::string TmuxSession::screen() const { return RunShell(tmux() + " capture-pane -p"); }
 std::string TmuxSession::coloured_screen() const { return RunShell(tmux() + " capture-pane -p -e -N"); }
 std::string TmuxSession::display(const std::string& format) const {

@@ -27,6 +27,7 @@ class TmuxSession {
   std::string tmux() const;
   std::string name_;
   std::string script_;
+  std::string socket_;  // the server's own socket file, removed with the session
 };
 
 // Runs a shell command and returns what it wrote on standard output.

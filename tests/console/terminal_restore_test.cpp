@@ -45,12 +45,14 @@ class ProbeSession {
     static int counter = 0;
     name_ = "quarn-console-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     script_ = "/tmp/" + name_ + ".sh";
+    socket_ = "/tmp/" + name_ + ".sock";
     std::ofstream(script_) << "trap : INT\n'" << probe_path() << "' " << args << "\necho \"EXIT=$?\"\nexec sleep 60\n";
     RunShell(tmux() + " new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sh " + script_ + "'");
   }
   ~ProbeSession() {
     RunShell(tmux() + " kill-server 2>/dev/null");
     std::remove(script_.c_str());
+    std::remove(socket_.c_str());
   }
   std::string screen() const { return RunShell(tmux() + " capture-pane -p"); }
   std::string coloured_screen() const { return RunShell(tmux() + " capture-pane -p -e"); }
@@ -80,9 +82,10 @@ class ProbeSession {
   }
 
  private:
-  std::string tmux() const { return "env -u TMUX tmux -f /dev/null -L " + name_; }
+  std::string tmux() const { return "env -u TMUX tmux -f /dev/null -S " + socket_; }
   std::string name_;
   std::string script_;
+  std::string socket_;
 };
 
 class TerminalBackend : public ::testing::Test {

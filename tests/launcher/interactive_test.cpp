@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "common/tmux_session.h"
 #include "launcher/interactive.h"
@@ -62,12 +64,26 @@ TEST(InteractiveTest, SessionInAPseudoTerminal) {
   session.literal("error oops");
   session.keys("Enter");
   EXPECT_TRUE(session.wait_for("\noops\n")) << session.screen();
+  session.literal("nosuch 1");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("was not found")) << session.screen();
+  {  // each error is shown once
+    const std::string screen = session.screen();
+    EXPECT_EQ(screen.find("was not found"), screen.rfind("was not found")) << screen;
+    EXPECT_EQ(screen.find("\noops"), screen.rfind("\noops")) << screen;
+  }
+  // Ctrl-C ends a runaway loop and the prompt comes back
+  session.literal("while 1 {}");
+  session.keys("Enter");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  session.keys("C-c");
+  EXPECT_TRUE(session.wait_for("Interrupted")) << session.screen();
   session.literal("puts still-here");
   session.keys("Enter");
   EXPECT_TRUE(session.wait_for("\nstill-here\n")) << session.screen();
 
   // the up arrow recalls an earlier entry
-  session.keys("Up Up");
+  session.keys("Up Up Up Up");
   EXPECT_TRUE(session.wait_for("quarn> error oops")) << session.screen();
   session.keys("C-u");
   session.literal("twice 5");

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need when it is missing: Debian packages through
+# apt-get when run as root, else prints the exact command and stops. `--fuzz` adds clang and
+# its libFuzzer runtime. Used by `make`, `make test` and .ci/run.
+set -euo pipefail
+need=()
+command -v cmake >/dev/null || need+=(cmake)
+command -v g++ >/dev/null || need+=(g++)
+command -v tmux >/dev/null || need+=(tmux)
+[ -d /usr/include/gtest ] || need+=(libgtest-dev libgmock-dev)
+[ -f /usr/include/editline/readline.h ] || need+=(libedit-dev)
+if [ "${1:-}" = "--fuzz" ]; then
+  command -v clang++ >/dev/null || need+=(clang)
+  if ! command -v clang++ >/dev/null || [ ! -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]; then
+    need+=(libclang-rt-dev)
+  fi
+fi
+[ ${#need[@]} -eq 0 ] && exit 0
+command="apt-get install -y ${need[*]}"
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+  echo "The build needs: ${need[*]}" >&2
+  echo "Install them with: sudo $command" >&2
+  exit 1
+fi
+echo "Installing ${need[*]}" >&2
+apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}"
