@@ -63,9 +63,17 @@ ReturnCode quarnCommandHelp(Interp* interp, int argc, Value* argv, void*) {
     return RC_ERROR;
   }
   std::string usage;
+  const CommandUsage* row = nullptr;
   if (entry->flags != 0 && entry->private_data) usage = procedure_usage(*entry);
-  else if (const char* line = quarnCommandUsage(entry->name)) usage = line;
+  else if ((row = quarnCommandUsageRow(entry->name))) usage = row->usage;
   else usage = entry->name + " ?arg ...?";
   ConsolePrintf("Usage: %s\r\n", usage.c_str());
+  if (row && row->note) {
+    for (std::string_view note = row->note; !note.empty();) {
+      const size_t end = std::min(note.find('\n'), note.size());
+      ConsolePrintf("%.*s\r\n", static_cast<int>(end), note.data());
+      note.remove_prefix(std::min(end + 1, note.size()));
+    }
+  }
   return quarnSetResult(interp, "");
 }

@@ -2,16 +2,21 @@
 #include "interp/usage.h"
 
 namespace {
+// How conditions are read, for `help` of the commands that test one.
+constexpr char kConditionNote[] =
+    "The condition is a script whose result is tested (if {< $i 3} ...), unless\n"
+    "`option expression on` makes it an expression (if {$i < 3} ...).";
+
 const CommandUsage kControlUsage[] = {
     {"help", "help ?command?"},
     {"proc", "proc name args body"},
     {"sub", "sub name body"},
     {"return", "return ?value? ?-code code? ?value?"},
     {"level", "level"},
-    {"if", "if condition body ?elseif condition body ...? ?else body?"},
-    {"while", "while condition body"},
-    {"do", "do body ?while|until? condition | do while|until condition body"},
-    {"for", "for init condition next body"},
+    {"if", "if condition body ?elseif condition body ...? ?else body?", kConditionNote},
+    {"while", "while condition body", kConditionNote},
+    {"do", "do body ?while|until? condition | do while|until condition body", kConditionNote},
+    {"for", "for init condition next body", kConditionNote},
     {"loop", "loop count ?step? body | loop var from to ?step? body"},
     {"floop", "floop var from to ?step? body"},
     {"foreach", "foreach varlist list ?varlist list ...? body"},

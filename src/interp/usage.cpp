@@ -4,15 +4,20 @@
 #include <string>
 #include <unordered_map>
 
-const char* quarnCommandUsage(std::string_view name) {
+const CommandUsage* quarnCommandUsageRow(std::string_view name) {
   static const auto index = [] {
-    std::unordered_map<std::string_view, const char*> map;
+    std::unordered_map<std::string_view, const CommandUsage*> map;
     for (auto table : {quarnInterpUsage(), quarnControlUsage(), quarnPreprocessUsage(), quarnExprUsage(),
                        quarnListsUsage(), quarnStringsUsage(), quarnArraysUsage(), quarnOutputUsage(),
                        quarnScreenUsage(), quarnDevicesUsage(), quarnFilesUsage()})
-      for (const CommandUsage& row : table) map.emplace(row.name, row.usage);
+      for (const CommandUsage& row : table) map.emplace(row.name, &row);
     return map;
   }();
   auto it = index.find(name);
   return it == index.end() ? nullptr : it->second;
+}
+
+const char* quarnCommandUsage(std::string_view name) {
+  const CommandUsage* row = quarnCommandUsageRow(name);
+  return row ? row->usage : nullptr;
 }

@@ -8,6 +8,7 @@
 struct CommandUsage {
   const char* name;
   const char* usage;  // the command's words: "set name ?value?"
+  const char* note = nullptr;  // more lines for `help NAME`, when there is more to say
 };
 
 std::span<const CommandUsage> quarnInterpUsage();
@@ -22,5 +23,7 @@ std::span<const CommandUsage> quarnScreenUsage();
 std::span<const CommandUsage> quarnDevicesUsage();
 std::span<const CommandUsage> quarnFilesUsage();
 
+// The usage row of a built-in command, or null when none is written.
+const CommandUsage* quarnCommandUsageRow(std::string_view name);
 // The usage line of a built-in command, or null when none is written.
 const char* quarnCommandUsage(std::string_view name);

@@ -43,6 +43,11 @@ TEST(HelpTest, ListingNamesEveryCommand) {
 TEST(HelpTest, UsageOfOneCommand) {
   ExpectScriptCases({
       {"help set", "Usage: set name ?value?\r\n", "", 0},
+      {"help while",
+       "Usage: while condition body\r\n"
+       "The condition is a script whose result is tested (if {< $i 3} ...), unless\r\n"
+       "`option expression on` makes it an expression (if {$i < 3} ...).\r\n",
+       "", 0},
       {"help ::set", "Usage: set name ?value?\r\n", "", 0},
       {"proc p {a {b 2} args} {}; help p", "Usage: p a ?b? ?arg ...?\r\n", "", 0},
       {"help nosuch", "help: No command 'nosuch' \r\n", "", 1},
