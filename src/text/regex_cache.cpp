@@ -6,6 +6,7 @@
 #include <pcre2.h>
 
 #include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -63,9 +64,55 @@ std::map<std::pair<unsigned, std::string>, std::shared_ptr<const Regex>>& regex_
   return cache;
 }
 
-std::shared_ptr<const Regex> compile_regex(std::string_view pattern, unsigned flags, std::string& error) {
+// The word-boundary escapes of Tcl's expressions that PCRE2 spells otherwise, outside
+// bracket expressions: \m (word start), \M (word end), \y, \Y and \Z (very end).
+std::string pcre2_spelling(std::string_view p) {
+  std::string out;
+  out.reserve(p.size());
+  bool in_class = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const char c = p[i];
+    if (c == '\\' && i + 1 < p.size()) {
+      const char e = p[++i];
+      const char* word = nullptr;
+      if (!in_class) {
+        switch (e) {
+          case 'm': word = "\\b(?=\\w)"; break;
+          case 'M': word = "\\b(?<=\\w)"; break;
+          case 'y': word = "\\b"; break;
+          case 'Y': word = "\\B"; break;
+          case 'Z': word = "\\z"; break;
+          default: break;
+        }
+      }
+      if (word) out += word;
+      else (out += c) += e;
+      continue;
+    }
+    out += c;
+    if (in_class) {
+      if (c == '[' && i + 1 < p.size() && (p[i + 1] == ':' || p[i + 1] == '=' || p[i + 1] == '.')) {
+        const size_t close = p.find(std::string{p[i + 1], ']'}, i + 2);  // [:alpha:] and the like
+        if (close != std::string_view::npos) {
+          out.append(p.substr(i + 1, close + 1 - i));
+          i = close + 1;
+        }
+      } else if (c == ']') {
+        in_class = false;
+      }
+    } else if (c == '[') {
+      in_class = true;
+      if (i + 1 < p.size() && p[i + 1] == '^') out += p[++i];
+      if (i + 1 < p.size() && p[i + 1] == ']') out += p[++i];  // a leading "]" is itself
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<const Regex> compile_regex(std::string_view tcl_pattern, unsigned flags, std::string& error) {
   int code = 0;
   PCRE2_SIZE at = 0;
+  const std::string pattern = pcre2_spelling(tcl_pattern);
   std::unique_ptr<pcre2_code, RegexCodeFree> compiled(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()),
                                                                pattern.size(), pcre2_options(flags), &code, &at, nullptr));
   if (!compiled) {
