@@ -119,7 +119,7 @@ class Formatter {
 
   ReturnCode run(const std::vector<Field>& fields) {
     for (const Field& f : fields)
-      if (!field(f)) return RC_ERROR;
+      if (!field(f)) return text_failed(interp_);
     return quarnSetResult(interp_, std::move(out_));
   }
 
@@ -267,11 +267,11 @@ ReturnCode binary_scan(Interp* interp, int argc, Value* argv, const std::vector<
     }
     if (next >= argc) {
       quarnError(interp, "%s %s: not enough arguments for all format specifiers\r\n", argv[0].c_str(), argv[1].c_str());
-      return RC_ERROR;
+      return text_failed(interp);
     }
     const std::optional<std::string> value = scan_field(in, at, f);
     if (!value) break;
-    if (quarnSetVar(interp, argv[next++], *value, true) != RC_OK) return RC_ERROR;
+    if (quarnSetVar(interp, argv[next++], *value, true) != RC_OK) return text_failed(interp);
     ++stored;
   }
   return set_number_result(interp, format_int64(stored));
@@ -283,13 +283,13 @@ QUARN_HANDLER(quarnCommandBinary) {
   if (argc < 3 || (scanning && argc < 4)) return quarnArgError(interp, argc, argv, argv[0].c_str());
   if (!scanning && argv[1] != "format") {
     quarnError(interp, "%s %s: Unhandled command\r\n", argv[0].c_str(), argv[1].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   std::string fault;
   const auto fields = read_fields(argv[scanning ? 3 : 2], scanning, fault);
   if (!fields) {
     quarnError(interp, "%s %s: %s\r\n", argv[0].c_str(), argv[1].c_str(), fault.c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   if (scanning) return binary_scan(interp, argc, argv, *fields);
   return Formatter(interp, argc, argv).run(*fields);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "interp/command_args.h"
+#include "strings/text_args.h"
 #include "expr/command_util.h"
 #include "support/number_chars.h"
 #include "support/numbers.h"
@@ -102,10 +103,10 @@ QUARN_HANDLER(quarnCommandIsMod) {
   if (argc != 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   int64_t value = 0, divisor = 0;
   if (!read_known_integer(interp, argv[0], argv[1], value) || !read_known_integer(interp, argv[0], argv[2], divisor))
-    return RC_ERROR;
+    return text_failed(interp);
   if (divisor == 0) {
     quarnError(interp, kDivisionByZero, argv[0].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   return quarnSetResultFlag(interp, divisor == -1 || value % divisor == 0);
 }

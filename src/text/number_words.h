@@ -41,10 +41,8 @@ inline bool is_radix_integer(std::string_view t) {
 
 // An integer as the system's number readers take it: decimal digits or a radix form.
 inline bool is_integer_word(std::string_view t) {
-  return (number_kind(t) == NK_INTEGER && is_decimal_float(t) && !is_float_word(t)) || is_radix_integer(t);
+  return (is_decimal_float(t) && !is_float_word(t)) || is_radix_integer(t);
 }
 
-// Any number the system reads: is_numeric's test.
-inline bool is_number_word(std::string_view t) {
-  return number_kind(t) != NK_NONE || is_decimal_float(t) || is_radix_integer(t);
-}
+// A whole number in one of the system's forms: is_numeric's test.
+inline bool is_number_word(std::string_view t) { return is_decimal_float(t) || is_radix_integer(t); }

@@ -9,11 +9,9 @@
 #include <string>
 #include <utility>
 
-namespace {
 struct RegexCodeFree {
   void operator()(pcre2_code* code) const { pcre2_code_free(code); }
 };
-}  // namespace
 
 struct RegexCode {
   std::unique_ptr<pcre2_code, RegexCodeFree> code;

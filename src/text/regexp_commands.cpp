@@ -116,22 +116,22 @@ void substitute(std::string& out, std::string_view spec, std::string_view s, con
 
 ReturnCode limit_reached(Interp* interp, const Value* argv) {
   quarnError(interp, kMsgRegexLimit, argv[0].c_str());
-  return RC_ERROR;
+  return text_failed(interp);
 }
 }  // namespace
 
 QUARN_HANDLER(quarnCommandRegexp) {
   RegexSwitches sw;
   const int first = read_switches(interp, argc, argv, true, sw);
-  if (first == 0) return RC_ERROR;
+  if (first == 0) return text_failed(interp);
   if (argc - first < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const int vars = argc - first - 2;
   if (sw.inline_list && vars > 0) {
     quarnError(interp, "%s: Match variables not allowed when using -inline\r\n", argv[0].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   const auto regex = get_regex(interp, argv, argv[first], sw.flags);
-  if (!regex) return RC_ERROR;
+  if (!regex) return text_failed(interp);
   const std::string_view s = argv[first + 1];
   size_t offset = static_cast<size_t>(start_offset(sw, s.size()));
   std::vector<std::string> found;  // -inline
@@ -156,7 +156,7 @@ QUARN_HANDLER(quarnCommandRegexp) {
   if (count > 0)
     for (int v = 0; v < vars; ++v)
       if (quarnSetVar(interp, argv[first + 2 + v], group_value(s, last, static_cast<size_t>(v), sw.indices), true) != RC_OK)
-        return RC_ERROR;
+        return text_failed(interp);
   if (sw.all) return set_number_result(interp, format_int64(count));
   return quarnSetResultFlag(interp, count > 0);
 }
@@ -164,10 +164,10 @@ QUARN_HANDLER(quarnCommandRegexp) {
 QUARN_HANDLER(quarnCommandRegsub) {
   RegexSwitches sw;
   const int first = read_switches(interp, argc, argv, false, sw);
-  if (first == 0) return RC_ERROR;
+  if (first == 0) return text_failed(interp);
   if (argc - first < 3 || argc - first > 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const auto regex = get_regex(interp, argv, argv[first], sw.flags);
-  if (!regex) return RC_ERROR;
+  if (!regex) return text_failed(interp);
   const std::string_view s = argv[first + 1], spec = argv[first + 2];
   size_t offset = std::min(static_cast<size_t>(start_offset(sw, s.size())), s.size());
   std::string out(s.substr(0, offset));
@@ -181,13 +181,13 @@ QUARN_HANDLER(quarnCommandRegsub) {
     const auto [begin, end] = m.spans[0];
     out.append(s.substr(offset, static_cast<size_t>(begin) - offset));
     substitute(out, spec, s, m);
-    if (!check_text_size(interp, argv[0], static_cast<int64_t>(out.size()))) return RC_ERROR;
+    if (!check_text_size(interp, argv[0], static_cast<int64_t>(out.size()))) return text_failed(interp);
     offset = static_cast<size_t>(end);
     if (begin == end && offset < s.size()) out += s[offset++];  // step over an empty match
     if (!sw.all || offset >= s.size()) break;
   }
   if (offset < s.size()) out.append(s.substr(offset));
   if (argc - first == 3) return quarnSetResult(interp, std::move(out));
-  if (quarnSetVar(interp, argv[first + 3], out, true) != RC_OK) return RC_ERROR;
+  if (quarnSetVar(interp, argv[first + 3], out, true) != RC_OK) return text_failed(interp);
   return set_number_result(interp, format_int64(count));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/list.h"
+#include "strings/text_args.h"
 #include "expr/command_util.h"
 #include "support/number_chars.h"
 #include "support/numbers.h"
@@ -154,7 +155,7 @@ QUARN_HANDLER(quarnCommandScan) {
   ScanFormat format;
   if (const std::string fault = read_scan_format(argv[2], var_count, format); !fault.empty()) {
     quarnError(interp, "%s: %s\r\n", argv[0].c_str(), fault.c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   const ScanOutcome outcome = run_scan(argv[1], format);
   const bool ran_out = outcome.underflow && outcome.conversions == 0;
@@ -171,7 +172,7 @@ QUARN_HANDLER(quarnCommandScan) {
   for (int i = 0; i < var_count; ++i) {
     const auto& value = outcome.values[static_cast<size_t>(i)];
     if (!value) continue;
-    if (quarnSetVar(interp, argv[3 + i], *value, true) != RC_OK) return RC_ERROR;
+    if (quarnSetVar(interp, argv[3 + i], *value, true) != RC_OK) return text_failed(interp);
     ++stored;
   }
   return set_number_result(interp, format_int64(ran_out ? -1 : stored));

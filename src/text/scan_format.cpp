@@ -95,8 +95,9 @@ std::string read_scan_format(std::string_view f, int var_count, ScanFormat& out)
       if (!step.suppress) {
         (slot >= 0 ? positional : sequential) = true;
         if (positional && sequential) return "cannot mix \"%\" and \"%n$\" conversion specifiers";
+        if (slot >= 0 && slot >= (var_count ? var_count : static_cast<int>(f.size())))
+          return "\"%n$\" argument index out of range";
         if (slot < 0) slot = next_slot++;
-        if (slot >= (var_count ? var_count : static_cast<int>(f.size()))) return "\"%n$\" argument index out of range";
         if (slot >= static_cast<int>(uses.size())) uses.resize(static_cast<size_t>(slot) + 1);
         if (++uses[static_cast<size_t>(slot)] > 1) return "variable is assigned by multiple \"%n$\" conversion specifiers";
         step.slot = slot;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/escapes.h"
+#include "strings/text_args.h"
 #include "expr/command_util.h"
 #include "support/number_chars.h"
 #include "support/md5.h"
@@ -102,7 +103,7 @@ QUARN_HANDLER(quarnCommandHexToInt) {
   }
   if (!valid) {
     quarnError(interp, "%s: Invalid hexadecimal '%s'\r\n", argv[0].c_str(), argv[1].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   return set_number_result(interp, format_int64(static_cast<int64_t>(value)));
 }

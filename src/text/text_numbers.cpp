@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "interp/command_args.h"
+#include "strings/text_args.h"
 #include "expr/command_util.h"
 #include "support/number_chars.h"
 #include "support/ascii.h"
@@ -20,7 +21,7 @@ constexpr const char* kMsgInvalidNumber = "%s: Invalid number '%s'\r\n";
 
 ReturnCode invalid_number(Interp* interp, const Value* argv, int i) {
   quarnError(interp, kMsgInvalidNumber, argv[0].c_str(), argv[i].c_str());
-  return RC_ERROR;
+  return text_failed(interp);
 }
 
 // The fixed-width binary forms of mkn and cvn: letter, width in bytes, floating or not.
@@ -95,10 +96,10 @@ QUARN_HANDLER(quarnCommandInRange) {
 QUARN_HANDLER(quarnCommandLongToIp) {
   if (argc != 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   int64_t n = 0;
-  if (!read_known_integer(interp, argv[0], argv[1], n)) return RC_ERROR;
+  if (!read_known_integer(interp, argv[0], argv[1], n)) return text_failed(interp);
   if (n < 0 || n > 0xFFFFFFFFll || number_kind(argv[1]) == NK_FLOAT) {
     quarnError(interp, "%s: Address %s is out of range\r\n", argv[0].c_str(), argv[1].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   char out[16];
   std::snprintf(out, sizeof out, "%u.%u.%u.%u", unsigned(n >> 24 & 255), unsigned(n >> 16 & 255),
@@ -124,7 +125,7 @@ QUARN_HANDLER(quarnCommandIpToLong) {
   }
   if (!valid || i != text.size()) {
     quarnError(interp, "%s: Invalid address '%s'\r\n", argv[0].c_str(), argv[1].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   return set_number_result(interp, format_uint64(address));
 }
@@ -134,7 +135,7 @@ QUARN_HANDLER(quarnCommandIpToLong) {
 QUARN_HANDLER(quarnCommandMkn) {
   if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const BinaryForm* form = binary_form(interp, argv, argc, 2);
-  if (!form) return RC_ERROR;
+  if (!form) return text_failed(interp);
   uint64_t bits = 0;
   if (form->width == 4 && form->floating) {
     bits = std::bit_cast<uint32_t>(static_cast<float>(read_float(argv[1])));
@@ -142,7 +143,7 @@ QUARN_HANDLER(quarnCommandMkn) {
     bits = std::bit_cast<uint64_t>(read_float(argv[1]));
   } else {
     int64_t n = 0;
-    if (!read_known_integer(interp, argv[0], argv[1], n)) return RC_ERROR;
+    if (!read_known_integer(interp, argv[0], argv[1], n)) return text_failed(interp);
     bits = static_cast<uint64_t>(n);
   }
   std::string out(static_cast<size_t>(form->width), '\0');
@@ -154,12 +155,12 @@ QUARN_HANDLER(quarnCommandMkn) {
 QUARN_HANDLER(quarnCommandCvn) {
   if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const BinaryForm* form = binary_form(interp, argv, argc, 2);
-  if (!form) return RC_ERROR;
+  if (!form) return text_failed(interp);
   const std::string_view bytes = argv[1];
   if (bytes.size() != static_cast<size_t>(form->width)) {
     quarnError(interp, "%s: Expected %d bytes for type %c, got %zu\r\n", argv[0].c_str(), form->width, form->letter,
                bytes.size());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   uint64_t bits = 0;
   for (int i = form->width - 1; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
@@ -182,7 +183,7 @@ QUARN_HANDLER(quarnCommandVFract) {
   if (max_den < 1 || !std::isfinite(value) || std::fabs(value) >= 9007199254740992.0) {
     quarnError(interp, "%s: Cannot write %s as a fraction with denominators up to %s\r\n", argv[0].c_str(),
                argv[1].c_str(), argc > 2 ? argv[2].c_str() : "10000");
-    return RC_ERROR;
+    return text_failed(interp);
   }
   double x = std::fabs(value);
   int64_t h0 = 0, h1 = 1, k0 = 1, k1 = 0;  // convergents h/k

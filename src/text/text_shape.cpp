@@ -46,13 +46,13 @@ QUARN_HANDLER(quarnCommandRandomStr) {
   expand_ranges(argc > 2 ? argv[2].view() : "A-Za-z0-9", set);
   if (set.empty()) {
     quarnError(interp, "%s: Empty character set\r\n", argv[0].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   if (length < 0) {
     quarnError(interp, "%s: Invalid length '%s'\r\n", argv[0].c_str(), argv[1].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
-  if (!check_text_size(interp, argv[0], length)) return RC_ERROR;
+  if (!check_text_size(interp, argv[0], length)) return text_failed(interp);
   std::string out(static_cast<size_t>(length), '\0');
   for (char& c : out) c = set[static_cast<size_t>(quarnCRand()) % set.size()];
   return quarnSetResult(interp, std::move(out));
@@ -64,7 +64,7 @@ QUARN_HANDLER(quarnCommandTab) {
   if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const int64_t width = argc > 2 ? std::max<int64_t>(dec_to_int64(argv[2]), 1) : 8;
   const std::string_view text = argv[1];
-  if (!check_text_size(interp, argv[0], static_cast<int64_t>(text.size()), width)) return RC_ERROR;
+  if (!check_text_size(interp, argv[0], static_cast<int64_t>(text.size()), width)) return text_failed(interp);
   std::string out;
   int64_t column = 0;
   for (char c : text) {

@@ -48,10 +48,10 @@ QUARN_HANDLER(quarnCommandSetAt) {
   if (argc != 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   Var* var = target_var(interp, argv);
   int64_t at = 0;
-  if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()), at)) return RC_ERROR;
+  if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()), at)) return text_failed(interp);
   if (argv[3].empty()) {
     quarnError(interp, "%s: No character given\r\n", argv[0].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   return change_byte(interp, argv, var, static_cast<size_t>(at), static_cast<unsigned char>(argv[3][0]), false, false);
 }
@@ -61,11 +61,11 @@ QUARN_HANDLER(quarnCommandSetB) {
   if (argc != 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   Var* var = target_var(interp, argv);
   int64_t at = 0, value = 0;
-  if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()), at)) return RC_ERROR;
-  if (!read_known_integer(interp, argv[0], argv[3], value)) return RC_ERROR;
+  if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()), at)) return text_failed(interp);
+  if (!read_known_integer(interp, argv[0], argv[3], value)) return text_failed(interp);
   if (value < 0 || value > 255) {
     quarnError(interp, "%s: Byte value %s is outside 0 to 255\r\n", argv[0].c_str(), argv[3].c_str());
-    return RC_ERROR;
+    return text_failed(interp);
   }
   return change_byte(interp, argv, var, static_cast<size_t>(at), static_cast<unsigned char>(value), false, false);
 }
@@ -76,7 +76,7 @@ QUARN_HANDLER(quarnCommandSetC) {
   if (argc < 3 || argc > 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   Var* var = target_var(interp, argv);
   int64_t bit = 0;
-  if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()) * 8, bit)) return RC_ERROR;
+  if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()) * 8, bit)) return text_failed(interp);
   const bool set = argc < 4 || dec_to_int64(argv[3]) != 0;
   return change_byte(interp, argv, var, static_cast<size_t>(bit / 8), static_cast<unsigned char>(1u << (bit % 8)), true,
                      set);

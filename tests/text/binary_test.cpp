@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 #include "interp/interp.h"
 
 namespace {
@@ -19,15 +19,15 @@ TEST(Binary, RoundTrips) {
        "9223372036854775807 -9223372036854775808", RC_OK},
       {"binary scan [binary format d 1.5] d v; set v", "", "1.500000000000000", RC_OK},
       {"binary scan [binary format f2 {1.5 -2}] f2 v; set v", "", "1.500000000000000 -2.000000000000000", RC_OK},
-      {"binary scan [binary format a7a*a alpha bravo charlie] a7a*a x y z; list [len $x] $y [info exists z]", "",
-       "7 bravoc 0", RC_OK},
+      {"binary scan [binary format a7a*a alpha bravo charlie] a7a*a x y z; list [len $x] $y [catch {set z} m -quiet]", "",
+       "7 bravoc 1", RC_OK},
       {"binary format A6A*A alpha bravo charlie", "", "alpha bravoc", RC_OK},
-      {"binary scan [binary format h3h* AB def] H* v; set v", "", "ba00edf0", RC_OK},
+      {"binary scan [binary format h3h* AB def] H* v; set v", "", "ba00ed0f", RC_OK},
       {"binary scan [binary format H3H* AB def] H* v; set v", "", "ab00def0", RC_OK},
       {"binary scan [binary format x3xx2] c* v; set v", "", "0 0 0 0 0 0", RC_OK},
       {"binary format a5X2a1 hello X", "", "helXo", RC_OK},
       {"binary format a5@1a1 hello X", "", "hXllo", RC_OK},
-      {"tohex [binary format a3@5a1 abc X]", "", "61626300005", RC_OK},
+      {"tohex [binary format a3@5a1 abc X]", "", "616263000058", RC_OK},
       {"binary format {a2 a2} abc def", "", "abde", RC_OK},
       {"binary format a0 abc", "", "", RC_OK},
   });
@@ -35,13 +35,13 @@ TEST(Binary, RoundTrips) {
 
 TEST(Binary, Scanning) {
   ExpectScriptCases({
-      {"binary scan abcde[binary format x]fghi a6a10 v1 v2; list [tohex $v1] [info exists v2]", "", "616263646500 0",
+      {"binary scan abcde[binary format x]fghi a6a10 v1 v2; list [tohex $v1] [catch {set v2} m -quiet]", "", "616263646500 1",
        RC_OK},
       {"binary scan \"abc efghi  [binary format x]\" A* v; set v", "", "abc efghi", RC_OK},
       {"binary scan [binary format c3 {7 -122 5}] h* v; set v", "", "706850", RC_OK},
       {"binary scan [binary format c5 {7 -122 5 18 52}] H3H* v1 v2; list $v1 $v2", "", "078 051234", RC_OK},
       {"binary scan [binary format c3 {7 -122 5}] c2c* v1 v2; list $v1 $v2", "", "{7 -122} 5", RC_OK},
-      {"binary scan [binary format c4 {-1 -1 -1 -1}] cu su* v1 v2; list $v1 $v2", "", "255 65535", RC_OK},
+      {"binary scan [binary format c4 {-1 -1 -1 -1}] {cu su*} v1 v2; list $v1 $v2", "", "255 65535", RC_OK},
       {"binary scan 12345 x2a* v; set v", "", "345", RC_OK},
       {"binary scan 12345 @3a* v; set v", "", "45", RC_OK},
       {"binary scan abc a4 v", "", "0", RC_OK},

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 #include "interp/interp.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST(CharTests, NumbersEmptyTextsAndLists) {
       {"is_null { }", "", "0", RC_OK},
       {"is_list {}", "", "1", RC_OK},
       {"is_list {a {b c} \"d e\"}", "", "1", RC_OK},
-      {"is_list {a {b c}", "", "0", RC_OK},
+      {"is_list \"a {b c\"", "", "0", RC_OK},
       {"is_list {a \"b}", "", "0", RC_OK},
       {"is_list {a \\{b}", "", "1", RC_OK},
       {"is_list [chr 200]", "", "1", RC_OK},

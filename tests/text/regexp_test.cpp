@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 #include "interp/interp.h"
 
 namespace {
@@ -11,7 +11,7 @@ TEST(Regexp, DocumentedExamples) {
   ExpectScriptCases({
       {"regexp {\\mfoo(?!bar\\M)(\\w*)} {a foobar foot} -> rest; set rest", "", "t", RC_OK},
       {"regexp -indices {(?i)\\mbadger\\M} {honey Badger} location; set location", "", "6 11", RC_OK},
-      {"regexp -all {[0-7]} {0129 87}", "", "3", RC_OK},
+      {"regexp -all {[0-7]} {0129 87}", "", "4", RC_OK},
       {"regexp -all -inline {\\S+} { a  b{c} d }", "", "a b{c} d", RC_OK},
       {"set s {foo food foo}; regsub -all {\\mfoo\\M} $s bar s; set s", "", "bar food bar", RC_OK},
       {"regsub -nocase {\\yinteresting\\y} {An Interesting tale} {\"&\"}", "", "An \"Interesting\" tale", RC_OK},

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 #include "interp/interp.h"
 
 namespace {
@@ -17,9 +17,9 @@ TEST(Scan, DocumentedExamples) {
        RC_OK},
       // the word splitter of the documentation, with %n
       {"set s { a string {with braced words} + leading space }; set words {}\n"
-       "while {[scan $s %s%n word length] == 2} { lappend words $word; set s [string range $s $length end] }\n"
+       "while {== [scan $s %s%n word length] 2} { lappend words $word; set s [string range $s $length end] }\n"
        "set words",
-       "", "a string {{with} braced words} + leading space", RC_OK},
+       "", "a string \\{with braced words\\} + leading space", RC_OK},
   });
 }
 
@@ -41,7 +41,7 @@ TEST(Scan, Conversions) {
       {"scan {1e} %f%s", "", "1.000000000000000 e", RC_OK},
       {"scan -.5 %g", "", "-0.500000000000000", RC_OK},
       {"scan {abcdef} {%[a-c]%s}", "", "abc def", RC_OK},
-      {"scan {a]b} {%[]a]}", "", "a\\]", RC_OK},
+      {"scan {a]b} {%[]a]}", "", "a]", RC_OK},
       {"scan {zz} {%[^a-c]}", "", "zz", RC_OK},
       {"scan {abc def} {%*s %s}", "", "def", RC_OK},
       {"scan {abc def} {%2$s %1$s}", "", "def abc", RC_OK},

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 #include "interp/interp.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST(TextCodes, EscapesAndPercentEncoding) {
       {"escape [chr 200]", "", "\xC8", RC_OK},
       {"unescape {a\\tb\\r\\n}", "", "a\tb\r\n", RC_OK},
       {"unescape {\\q\\\\}", "", "q\\", RC_OK},
-      {"unescape {end\\}", "", "end\\", RC_OK},
+      {"unescape end[chr 92]", "", "end\\", RC_OK},
       {"urlencode {a b&c=d/e~f.g-h_i}", "", "a%20b%26c%3Dd%2Fe~f.g-h_i", RC_OK},
       {"urlencode [chr 255]", "", "%FF", RC_OK},
       {"urlencode {}", "", "", RC_OK},

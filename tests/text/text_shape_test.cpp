@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 #include "interp/interp.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(TextShape, RangesRandomTextsAndTabs) {
 TEST(TextShape, ExtractAndUnwrap) {
   ExpectScriptCases({
       {"extract {a<b>c} < >", "", "b", RC_OK},
-      {"extract {key=value;rest} key= ;", "", "value", RC_OK},
+      {"extract {key=value;rest} key= {;}", "", "value", RC_OK},
       {"extract {abc} x y", "", "", RC_OK},
       {"extract {a<b} < >", "", "", RC_OK},
       {"extract {a<b} < {}", "", "b", RC_OK},
