@@ -7,6 +7,7 @@
 #include "console/random.h"
 #include "strings/text_args.h"
 #include "support/numbers.h"
+#include "text/number_words.h"
 #include "text/text_commands.h"
 
 namespace {
@@ -48,7 +49,7 @@ QUARN_HANDLER(quarnCommandRandomStr) {
     quarnError(interp, "%s: Empty character set\r\n", argv[0].c_str());
     return text_failed(interp);
   }
-  if (length < 0) {
+  if (length < 0 || !is_integer_word(argv[1])) {
     quarnError(interp, "%s: Invalid length '%s'\r\n", argv[0].c_str(), argv[1].c_str());
     return text_failed(interp);
   }
@@ -64,7 +65,8 @@ QUARN_HANDLER(quarnCommandTab) {
   if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const int64_t width = argc > 2 ? std::max<int64_t>(dec_to_int64(argv[2]), 1) : 8;
   const std::string_view text = argv[1];
-  if (!check_text_size(interp, argv[0], static_cast<int64_t>(text.size()), width)) return text_failed(interp);
+  const auto tabs = static_cast<int64_t>(std::count(text.begin(), text.end(), '\t'));
+  if (tabs > 0 && !check_text_size(interp, argv[0], width, tabs)) return text_failed(interp);
   std::string out;
   int64_t column = 0;
   for (char c : text) {

@@ -18,6 +18,7 @@ TEST(TextShape, RangesRandomTextsAndTabs) {
       {"regexp {^[a-c]+$} [randomstr 50 a-c]", "", "1", RC_OK},
       {"srand 7; set a [randomstr 12]; srand 7; eq $a [randomstr 12]", "", "1", RC_OK},
       {"randomstr -1", "randomstr: Invalid length '-1' \r\n", "", RC_ERROR},
+      {"randomstr x", "randomstr: Invalid length 'x' \r\n", "", RC_ERROR},
       {"randomstr 3 {}", "randomstr: Empty character set \r\n", "", RC_ERROR},
       {"randomstr 999999999999", "randomstr: Requested length 999999999999 is too large (limit 268435456 bytes) \r\n", "",
        RC_ERROR},
@@ -25,6 +26,8 @@ TEST(TextShape, RangesRandomTextsAndTabs) {
       {"tab \"[chr 9]x[chr 9]\" 4", "", "    x   ", RC_OK},
       {"tab \"abcd[chr 9]e[chr 10][chr 9]f\" 4", "", "abcd    e\n    f", RC_OK},
       {"tab \"a[chr 9]b\" 0", "", "a b", RC_OK},
+      {"tab abc 999999999999", "", "abc", RC_OK},
+      {"tab [chr 9] 999999999999", "tab: Requested length 999999999999 is too large (limit 268435456 bytes) \r\n", "", RC_ERROR},
   });
   ExpectWrongArgCounts({"expand", "randomstr", "tab", "extract a b", "unwrap"});
 }
