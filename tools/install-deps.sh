@@ -9,6 +9,7 @@ command -v g++ >/dev/null || need+=(g++)
 command -v tmux >/dev/null || need+=(tmux)
 [ -d /usr/include/gtest ] || need+=(libgtest-dev libgmock-dev)
 [ -f /usr/include/editline/readline.h ] || need+=(libedit-dev)
+[ -f /usr/include/pcre2.h ] || need+=(libpcre2-dev)
 if [ "${1:-}" = "--fuzz" ]; then
   command -v clang++ >/dev/null || need+=(clang)
   if ! command -v clang++ >/dev/null || [ ! -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]; then

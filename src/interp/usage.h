@@ -22,6 +22,7 @@ std::span<const CommandUsage> quarnOutputUsage();
 std::span<const CommandUsage> quarnScreenUsage();
 std::span<const CommandUsage> quarnDevicesUsage();
 std::span<const CommandUsage> quarnFilesUsage();
+std::span<const CommandUsage> quarnTextUsage();
 
 // The usage row of a built-in command, or null when none is written.
 const CommandUsage* quarnCommandUsageRow(std::string_view name);
