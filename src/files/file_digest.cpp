@@ -18,7 +18,7 @@ QUARN_HANDLER(quarnCommandFileSize) {
   QUARN_MARK();
   if (argc != 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   struct stat info;
-  if (stat(argv[1].c_str(), &info) != 0) {
+  if (!quarnUsablePath(argv[1]) || stat(argv[1].c_str(), &info) != 0) {
     quarnError(interp, "%s: %s accessing file '%s'\r\n", argv[0].c_str(), "Error", argv[1].c_str());
     quarnSetResult(interp, "0");
     return RC_ERROR;
@@ -32,7 +32,7 @@ QUARN_HANDLER(quarnCommandMd5File) {
   if (argc != 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::string path = argv[1];
   apply_escape_option(path);
-  std::unique_ptr<std::FILE, StreamTable::Closer> file(quarnOpenFile(path.c_str(), "rb"));
+  OwnedStream file(quarnOpenFile(path, "rb"));
   if (!file) return quarnSetResult(interp, "0");
   Md5 digest;
   std::string piece(kDigestPiece, '\0');

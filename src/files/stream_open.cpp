@@ -10,7 +10,7 @@
 #include "files/stream_table.h"
 
 namespace {
-constexpr const char* kDefaultMode = "rb";
+constexpr const char* kDefaultOpenMode = "rb";
 constexpr int64_t kMaxRetries = 100;
 constexpr int64_t kRetryWaitMs = 1000;
 
@@ -37,13 +37,13 @@ QUARN_HANDLER(quarnCommandOpen) {
   if (argc < 2 || argc > 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::string path = argv[1];
   apply_escape_option(path);
-  const std::string mode = argc > 2 ? std::string(argv[2]) : kDefaultMode;
+  const std::string mode = argc > 2 ? std::string(argv[2]) : kDefaultOpenMode;
   const int64_t retries = argc > 3 ? std::clamp<int64_t>(dec_to_int64(argv[3]), 0, kMaxRetries) : 0;
-  std::FILE* file = quarnOpenFile(path.c_str(), mode);
+  std::FILE* file = quarnOpenFile(path, mode);
   int error = file ? 0 : errno;
   for (int64_t attempt = 0; !file && attempt < retries; ++attempt) {
     PlatformSleep(kRetryWaitMs);
-    file = quarnOpenFile(path.c_str(), mode);
+    file = quarnOpenFile(path, mode);
     if (!file) error = errno;
   }
   if (!file) return open_failed(interp, argv[0], path, mode, error, retries);

@@ -48,7 +48,14 @@ std::FILE* quarnStreamFromWord(Interp* interp, std::string_view word, bool stand
   return quarnStreamFromHandle(interp, dec_to_int64(word));
 }
 
-std::FILE* quarnOpenFile(const char* path, std::string_view mode) {
+bool quarnUsablePath(const std::string& path) {
+  if (path.find('\0') == std::string::npos) return true;
+  errno = EINVAL;
+  return false;
+}
+
+std::FILE* quarnOpenFile(const std::string& path, std::string_view mode) {
+  if (!quarnUsablePath(path)) return nullptr;
   // glibc reads only a few flag letters after the first: the mode is rebuilt short, with "e"
   // (close-on-exec) always among them.
   if (mode.empty() || (mode[0] != 'r' && mode[0] != 'w' && mode[0] != 'a')) {
@@ -60,5 +67,5 @@ std::FILE* quarnOpenFile(const char* path, std::string_view mode) {
   for (char flag : {'+', 'b', 'x'})
     if (mode.find(flag, 1) != std::string_view::npos) flags += flag;
   flags += 'e';
-  return std::fopen(path, flags.c_str());
+  return std::fopen(path.c_str(), flags.c_str());
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct Interp;
@@ -23,6 +24,9 @@ struct StreamTable {
   int close(int64_t handle);
 };
 
+// A stream a command opens and closes itself.
+using OwnedStream = std::unique_ptr<std::FILE, StreamTable::Closer>;
+
 // The interpreter's table, made on first use.
 StreamTable& quarnStreams(Interp* interp);
 
@@ -32,5 +36,8 @@ std::FILE* quarnStreamFromWord(Interp* interp, std::string_view word, bool stand
 
 // Opens a file close-on-exec (child processes never inherit it) with a C-library mode
 // ("r", "w" or "a", then "+", "b", "x" in any order; others ignored as hints); null with
-// errno set on failure.
-std::FILE* quarnOpenFile(const char* path, std::string_view mode);
+// errno set on failure. A path holding a NUL byte names no file (EINVAL), rather than the
+// part before the NUL.
+std::FILE* quarnOpenFile(const std::string& path, std::string_view mode);
+// False (errno EINVAL) for a path that holds a NUL byte.
+bool quarnUsablePath(const std::string& path);

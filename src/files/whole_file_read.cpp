@@ -14,8 +14,6 @@
 #include "support/limits.h"
 
 namespace {
-using OwnedFile = std::unique_ptr<std::FILE, StreamTable::Closer>;
-
 struct ReadFileWords {
   std::vector<const std::string*> plain;  // path, variable
   bool array = false;
@@ -50,11 +48,11 @@ bool size_refused(Interp* interp, const std::string& command, int64_t size, int6
 // The file's bytes; false (reported) when it is missing, unreadable or beyond the size ceiling.
 bool read_whole_file(Interp* interp, const std::string& command, const std::string& path, std::string& out) {
   struct stat info;
-  if (stat(path.c_str(), &info) != 0) {
+  if (!quarnUsablePath(path) || stat(path.c_str(), &info) != 0) {
     quarnError(interp, "%s: File '%s' not found\r\n", command.c_str(), path.c_str());
     return false;
   }
-  OwnedFile file(quarnOpenFile(path.c_str(), "rb"));
+  OwnedStream file(quarnOpenFile(path, "rb"));
   const int64_t size = file ? stream_bytes_left(file.get()) : -1;
   if (size > kMaxTextBytes) return size_refused(interp, command, size);
   if (!file || !read_stream_bytes(file.get(), kMaxTextBytes + 1, out, size)) {

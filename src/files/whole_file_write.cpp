@@ -39,7 +39,7 @@ WriteFileWords read_writefile_words(int argc, const Value* argv) {
 // All of `text`, or its first `length` bytes when that is less; "1" when every byte reached
 // the file.
 bool write_whole_file(const std::string& path, std::string_view text, bool append) {
-  std::unique_ptr<std::FILE, StreamTable::Closer> file(quarnOpenFile(path.c_str(), append ? "ab" : "wb"));
+  OwnedStream file(quarnOpenFile(path, append ? "ab" : "wb"));
   if (!file) return false;
   const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
   return std::fclose(file.release()) == 0 && written;

@@ -84,6 +84,18 @@ TEST_F(WholeFiles, WriteFileReplacesOrAppends) {
   EXPECT_EQ(Run("writefile @/out.txt").code, 6);
 }
 
+TEST_F(WholeFiles, APathWithANulByteNamesNoFile) {
+  Write("name.bin", dir_ + "/abc.txt\0.bak"s);  // not the file before the NUL
+  Expect({
+      {"readfile @/name.bin p; open $p", "open: Failed to open file '@/abc.txt' for mode rb access \r\n", "0", 1},
+      {"readfile @/name.bin p; readfile $p", "readfile: File '@/abc.txt' not found \r\n", "", 1},
+      {"readfile @/name.bin p; filesize $p", "filesize: Error accessing file '@/abc.txt' \r\n", "0", 1},
+      {"readfile @/name.bin p; md5_file $p", "", "0", 0},
+      {"readfile @/name.bin p; writefile $p x", "", "0", 0},
+  });
+  EXPECT_EQ(Contents("abc.txt"), "abc");
+}
+
 TEST_F(WholeFiles, EveryByteRoundTrips) {
   std::string all;
   for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
