@@ -33,7 +33,7 @@ std::string user_name() {
   return "user";
 }
 
-std::string prompt_host_name() {
+std::string host_name() {
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0) return "localhost";
   return name;
@@ -88,7 +88,7 @@ std::string expand_prompt(std::string_view prompt_template) {
     }
     switch (prompt_template[++i]) {
       case 'u': out += user_name(); break;
-      case 'h': out += prompt_host_name(); break;
+      case 'h': out += host_name(); break;
       case 's': out += ' '; break;
       case 'k': out += "quarn"; break;
       case 'g': out += "> "; break;
