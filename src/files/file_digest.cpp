@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "support/escapes.h"
 #include "files/stream_commands.h"
 #include "files/stream_table.h"
+#include "interp/options.h"
 #include "support/md5.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/numbers.h"
 #include "interp/commands.h"
+#include "support/numbers.h"
 
 inline constexpr const char* kMsgInvalidHandle = "%s: Invalid handle\r\n";
 

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <string>
 
-#include "support/escapes.h"
 #include "console/platform.h"
-#include "support/numbers.h"
 #include "files/stream_commands.h"
 #include "files/stream_table.h"
+#include "interp/options.h"
+#include "support/numbers.h"
 
 namespace {
 constexpr const char* kDefaultOpenMode = "rb";

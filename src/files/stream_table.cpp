@@ -6,8 +6,8 @@
 
 #include "files/stream_lookup.h"
 #include "interp/interp.h"
-#include "support/numbers.h"
 #include "support/ascii.h"
+#include "support/numbers.h"
 
 int64_t StreamTable::add(std::FILE* file) {
   const int64_t handle = next_handle++;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/escapes.h"
-#include "interp/arrays.h"
 #include "files/stream_bytes.h"
 #include "files/stream_commands.h"
 #include "files/stream_table.h"
+#include "interp/arrays.h"
+#include "interp/options.h"
 #include "support/ascii.h"
 #include "support/limits.h"
 

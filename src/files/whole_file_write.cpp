@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "support/escapes.h"
-#include "strings/text_args.h"
 #include "files/stream_commands.h"
 #include "files/stream_table.h"
+#include "strings/text_args.h"
 #include "support/ascii.h"
+#include "support/escapes.h"
 
 namespace {
 struct WriteFileWords {
