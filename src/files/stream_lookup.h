@@ -4,5 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
-// The open C-library stream behind a handle, or null when the handle is not open.
+struct Interp;
+
+// The open C-library stream behind a handle of the interpreter, or null when the handle is
+// not open there.
+std::FILE* quarnStreamFromHandle(Interp* interp, int64_t handle);
+// The same for the current interpreter.
 std::FILE* quarnStreamFromHandle(int64_t handle);

@@ -124,6 +124,8 @@ struct CommandSpec {
 };
 
 // ---------------------------------------------------------------- interpreter
+struct StreamTable;  // files opened by scripts (files/stream_table.h)
+
 // A number never handed out before in this process: registry generations.
 uint64_t quarnNextGeneration();
 
@@ -152,6 +154,8 @@ struct Interp {
   CallFrame* global_frame() const { return frame_store.front().get(); }
   // Dropped frames kept, emptied, for the next calls (a procedure call then allocates no frame).
   std::vector<std::unique_ptr<CallFrame>> spare_frames;
+  // Streams the script opened, made on first use; whatever is still open closes with the interpreter.
+  std::shared_ptr<StreamTable> streams;
 };
 
 // ---------------------------------------------------------------- process-wide state

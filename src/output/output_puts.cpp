@@ -33,10 +33,10 @@ ReturnCode invalid_stream(Interp* interp, const std::string& command, int64_t ha
   return RC_ERROR;
 }
 
+// Buffered like any C stream: `flush`, `close` and the interpreter's end write it out.
 bool write_c_stream(std::FILE* file, const std::string& text, bool line_end) {
   bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   if (line_end) ok = std::fputs(kLineEnd, file) >= 0 && ok;
-  std::fflush(file);
   return ok;
 }
 }  // namespace

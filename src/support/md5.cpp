@@ -90,9 +90,10 @@ Md5Digest md5_digest(std::string_view data) {
   return md5.finish();
 }
 
-std::string md5_hex(std::string_view data) {
+std::string md5_hex(std::string_view data) { return md5_hex(md5_digest(data)); }
+
+std::string md5_hex(const Md5Digest& d) {
   static const char kHex[] = "0123456789abcdef";
-  Md5Digest d = md5_digest(data);
   std::string out(32, '0');
   for (int i = 0; i < 16; ++i) {
     out[2 * i] = kHex[d[i] >> 4];

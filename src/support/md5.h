@@ -26,3 +26,4 @@ class Md5 {
 Md5Digest md5_digest(std::string_view data);
 // The digest as 32 lower-case hexadecimal characters.
 std::string md5_hex(std::string_view data);
+std::string md5_hex(const Md5Digest& digest);

@@ -166,7 +166,8 @@ TEST_F(FileCommand, RuntypeReadsTheExecutableHeader) {
 TEST_F(FileCommand, UnknownAndUnavailableSubcommands) {
   Expect({
       {"file bogus x", "file: Invalid command 'bogus' \r\n", "", 1},
-      {"file size @/notes.txt", "file: Invalid command 'size' \r\n", "", 1},  // no filesize command here
+      {"file size @/notes.txt", "", "4", 0},  // handed to the filesize command
+      {"undef filesize; file size @/notes.txt", "file: Invalid command 'size' \r\n", "", 1},
       {"file crc @/notes.txt", "file crc: lib quarn_crc is not loaded \r\n", "", 1},
       {"file flush stdout", "", "1", 0},  // handed to the flush command
   });
