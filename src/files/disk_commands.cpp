@@ -38,29 +38,29 @@ bool mount_holds(const std::string& mount, const std::string& path) {
 QUARN_HANDLER(quarnCommandDiskfree) {
   QUARN_MARK();
   if (argc > 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  struct statvfs fs {};
-  if (!read_statvfs(interp, argc, argv, fs)) return RC_ERROR;
-  return quarnSetResult(interp, size_text(static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize));
+  struct statvfs info {};
+  if (!read_statvfs(interp, argc, argv, info)) return RC_ERROR;
+  return quarnSetResult(interp, size_text(static_cast<unsigned long long>(info.f_bavail) * info.f_frsize));
 }
 
 // "total N free N available N blocksize N files N freefiles N": sizes in bytes, files in entries.
 QUARN_HANDLER(quarnCommandDiskstat) {
   QUARN_MARK();
   if (argc > 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  struct statvfs fs {};
-  if (!read_statvfs(interp, argc, argv, fs)) return RC_ERROR;
-  const unsigned long long unit = fs.f_frsize;
-  return quarnSetResult(interp, "total " + size_text(fs.f_blocks * unit) + " free " + size_text(fs.f_bfree * unit) +
-                                    " available " + size_text(fs.f_bavail * unit) + " blocksize " + size_text(unit) +
-                                    " files " + size_text(fs.f_files) + " freefiles " + size_text(fs.f_ffree));
+  struct statvfs info {};
+  if (!read_statvfs(interp, argc, argv, info)) return RC_ERROR;
+  const unsigned long long unit = info.f_frsize;
+  return quarnSetResult(interp, "total " + size_text(info.f_blocks * unit) + " free " + size_text(info.f_bfree * unit) +
+                                    " available " + size_text(info.f_bavail * unit) + " blocksize " + size_text(unit) +
+                                    " files " + size_text(info.f_files) + " freefiles " + size_text(info.f_ffree));
 }
 
 // The type of the mount whose mount point is the longest one holding the path.
 QUARN_HANDLER(quarnCommandDisktype) {
   QUARN_MARK();
   if (argc > 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  struct statvfs fs {};
-  if (!read_statvfs(interp, argc, argv, fs)) return RC_ERROR;
+  struct statvfs info {};
+  if (!read_statvfs(interp, argc, argv, info)) return RC_ERROR;
   const std::string path = full_path(path_word(argc, argv));
   std::unique_ptr<FILE, int (*)(FILE*)> table(::setmntent(kMountTable, "re"), ::endmntent);
   std::string best_mount, type;

@@ -3,6 +3,8 @@
 // run (a program started without waiting). Unknown commands reach exec while autoexec is on.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -22,7 +22,8 @@ constexpr const char* kOutsideCommands[] = {
     "getkey",   "gets",    "http",    "input",  "inputbox",  "interp",    "lib",      "load",     "md",      "mkdir",
     "mkdirs",   "mktemp",  "movefile", "msgbox", "open",      "pause",     "pipe",     "play_wav", "beep",    "read",
     "ren",      "rmdir",   "run",     "setenv", "shell",     "source",    "spawn",    "trace",    "unlink",  "waitkey",
-    "writefile", "malloc", "memcpy",  "memset", "dumpmem",   "ofaddress", "ofaddressb", "strptr", "content"};
+    "writefile", "malloc", "memcpy",  "memset", "dumpmem",   "ofaddress", "ofaddressb", "strptr", "content",
+    "@",        "cd..",    "ls"};
 
 void reset_process_state() {
   ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
