@@ -129,6 +129,7 @@ QUARN_HANDLER(quarnCommandMktemp) {
   }
   if (prefix.find('/') != std::string::npos || prefix == "." || prefix == "..") {
     quarnError(interp, kBadPrefix, argv[0].c_str(), prefix.c_str());
+    interp->result.clear();
     return RC_ERROR;
   }
   const std::string folder = temp_folder();

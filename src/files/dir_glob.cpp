@@ -40,6 +40,7 @@ QUARN_HANDLER(quarnCommandGlob) {
       r.files = type.find_first_of("fF") != std::string::npos;
       if (type.find_first_not_of("dDfF") != std::string::npos || type.empty()) {
         quarnError(interp, kBadType, argv[0].c_str(), type.c_str());
+        interp->result.clear();
         return RC_ERROR;
       }
     } else if (ascii_iequals(word, "-directory")) {

@@ -120,6 +120,7 @@ QUARN_HANDLER(quarnCommandLs) {
   if (!read_ls_request(argc, argv, r)) return quarnArgError(interp, argc, argv, argv[0].c_str());
   if (!r.array.empty() && quarnGetVar(interp, r.array)) {
     quarnError(interp, kVariableExists, argv[0].c_str(), r.array.c_str());
+    interp->result.clear();
     return RC_ERROR;
   }
   // A pattern naming a directory lists what it holds.
@@ -131,6 +132,7 @@ QUARN_HANDLER(quarnCommandLs) {
   Lister lister(r, split.name);
   if (!lister.walk(split.directory)) {
     quarnError(interp, kListUnreadable, argv[0].c_str(), split.directory.c_str(), std::strerror(errno));
+    interp->result.clear();
     return RC_ERROR;
   }
   if (!r.array.empty()) {

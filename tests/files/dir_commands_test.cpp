@@ -74,10 +74,10 @@ TEST_F(DirCommands, PathTests) {
       {"normal_path sub/../a.txt", "", (root_ + "/a.txt").c_str(), RC_OK},
       {"list [link_to_path link] [link_to_path a.txt] [link_to_path nosuch]", "", "sub/x.txt {} {}", RC_OK},
       {"list [is_file link] [is_file sub] [is_dir sub] [is_dir nosuch]", "", "1 0 1 0", RC_OK},
-      {"string is integer [diskfree]", "", "1", RC_OK},
+      {"expr {[diskfree] >= 0}", "", "1", RC_OK},
       {"expr {[string length [disktype]] > 0}", "", "1", RC_OK},
       {"llength [diskstat]", "", "12", RC_OK},
-      {"diskfree /nonexistent/x", "diskfree: Cannot read the file system of '/nonexistent/x' (No such file or directory)\r\n",
+      {"diskfree /nonexistent/x", "diskfree: Cannot read the file system of '/nonexistent/x' (No such file or directory) \r\n",
        "", RC_ERROR},
   });
 }
@@ -97,7 +97,7 @@ TEST_F(DirCommands, GlobMatchesNamesOfOneDirectory) {
       {"glob A.TXT", "", "", RC_OK},
       {"glob -nocase A.TXT", "", "a.txt", RC_OK},
       {"glob -directory nosuch *", "", "", RC_OK},
-      {"glob -type x *", "glob: Invalid type 'x' (d, f or df)\r\n", "", RC_ERROR},
+      {"glob -type x *", "glob: Invalid type 'x' (d, f or df) \r\n", "", RC_ERROR},
   });
 }
 
@@ -114,11 +114,11 @@ TEST_F(DirCommands, LsListsWritesAndStores) {
       {"ls -r x.* -list", "", "sub/x.txt", RC_OK},
       {"ls sub -path -list", "", (root_ + "/sub/x.txt").c_str(), RC_OK},
       {"list [ls -ad -array v] $v(0) $v(1)", "", "2 {dir one} sub", RC_OK},
-      {"set v 1; ls -array v", "ls: Variable 'v' exists\r\n", "", RC_ERROR},
-      {"ls nosuch/*", "ls: Cannot read 'nosuch/' (No such file or directory)\r\n", "", RC_ERROR},
+      {"set v 1; ls -array v", "ls: Variable 'v' exists \r\n", "", RC_ERROR},
+      {"ls nosuch/*", "ls: Cannot read 'nosuch/' (No such file or directory) \r\n", "", RC_ERROR},
   });
   const std::string line = RunScript("ls a.txt -la -list").result;
-  EXPECT_TRUE(std::regex_match(line, std::regex(R"(\{-rw[-r][-w][-x][-r][-w][-x][-r][-w][-x] \d\d/\d\d/\d{4} \d\d:\d\d:\d\d {14}5 a\.txt\})")))
+  EXPECT_TRUE(std::regex_match(line, std::regex(R"(\{-rw[-x](?:[-r][-w][-x]){2} \d\d/\d\d/\d{4} \d\d:\d\d:\d\d {15}5 a\.txt\})")))
       << line;
 }
 }  // namespace

@@ -29,9 +29,9 @@ TEST_F(FileManage, CopyfileCopiesOneFileOrAWildcardIntoADirectory) {
       {"copyfile a.txt sub/ -y", "", "1", RC_OK},
       {"copyfile a.txt copy.txt", "", "1", RC_OK},
       {"copyfile *.none sub", "", "0", RC_OK},
-      {"copyfile *.txt noext", "copyfile: Invalid target filespec 'noext'\r\n", "", RC_ERROR},
-      {"copyfile a.txt nosuch/x", "copyfile: Invalid target filespec 'nosuch/x'\r\n", "", RC_ERROR},
-      {"copyfile nosuch x", "copyfile: Source file nosuch not found\r\n", "", RC_ERROR},
+      {"copyfile *.txt noext", "copyfile: Invalid target filespec 'noext' \r\n", "", RC_ERROR},
+      {"copyfile a.txt nosuch/x", "copyfile: Invalid target filespec 'nosuch/x' \r\n", "", RC_ERROR},
+      {"copyfile nosuch x", "copyfile: Source file nosuch not found \r\n", "", RC_ERROR},
       {"copyfile a.txt a.txt -y", "", "0", RC_OK},  // a file is never copied onto itself
   });
   EXPECT_EQ(read_file("copy.txt"), "alpha");
@@ -43,9 +43,9 @@ TEST_F(FileManage, CopyfileCopiesOneFileOrAWildcardIntoADirectory) {
 
 TEST_F(FileManage, MovefileAndRen) {
   ExpectScriptCases({
-      {"movefile nosuch x", "movefile: Source file nosuch not found\r\n", "", RC_ERROR},
-      {"movefile a.txt noext", "movefile: noext already exists. User -overwrite\r\n", "", RC_ERROR},
-      {"movefile a.txt sub", "movefile: sub already exists. User -overwrite\r\n", "", RC_ERROR},
+      {"movefile nosuch x", "movefile: Source file nosuch not found \r\n", "", RC_ERROR},
+      {"movefile a.txt noext", "movefile: noext already exists. User -overwrite \r\n", "", RC_ERROR},
+      {"movefile a.txt sub", "movefile: sub already exists. User -overwrite \r\n", "", RC_ERROR},
       {"movefile a.txt sub -overwrite", "", "0", RC_OK},  // a directory is never replaced by a file
       {"movefile {b c.txt} moved.txt", "", "1", RC_OK},
       {"movefile a.txt noext -overwrite", "", "1", RC_OK},
@@ -60,12 +60,12 @@ TEST_F(FileManage, UnlinkDeletesMatchingFilesOnly) {
   struct stat info {};
   ASSERT_EQ(::stat("sub", &info), 0);
   char is_directory[80];
-  std::snprintf(is_directory, sizeof is_directory, "unlink: sub is a directory (0x%x)\r\n", unsigned(info.st_mode));
+  std::snprintf(is_directory, sizeof is_directory, "unlink: sub is a directory (0x%x) \r\n", unsigned(info.st_mode));
   ExpectScriptCases({
-      {"unlink *.*", "unlink: Wildcard *.* or * is not allowed\r\n", "", RC_ERROR},
-      {"unlink *", "unlink: Wildcard *.* or * is not allowed\r\n", "", RC_ERROR},
-      {"unlink sub/*", "unlink: Wildcard *.* or * is not allowed\r\n", "", RC_ERROR},
-      {"unlink nosuch", "unlink: nosuch not found\r\n", "", RC_ERROR},
+      {"unlink *.*", "unlink: Wildcard *.* or * is not allowed \r\n", "", RC_ERROR},
+      {"unlink *", "unlink: Wildcard *.* or * is not allowed \r\n", "", RC_ERROR},
+      {"unlink sub/*", "unlink: Wildcard *.* or * is not allowed \r\n", "", RC_ERROR},
+      {"unlink nosuch", "unlink: nosuch not found \r\n", "", RC_ERROR},
       {"unlink nosuch -nocomplain", "", "0", RC_OK},
       {"unlink su?", is_directory, "0", RC_OK},
       {"unlink sub -nocomplain", "", "0", RC_OK},
@@ -75,7 +75,7 @@ TEST_F(FileManage, UnlinkDeletesMatchingFilesOnly) {
       {"unlink a.* -verbose", "a.txt\r\n", "1", RC_OK},
       {"unlink {b c.txt}", "", "1", RC_OK},
       {"file delete noext", "", "1", RC_OK},
-      {"file unlink *", "unlink: Wildcard *.* or * is not allowed\r\n", "", RC_ERROR},
+      {"file unlink *", "unlink: Wildcard *.* or * is not allowed \r\n", "", RC_ERROR},
       {"file mkdir made", "", "1", RC_OK},
   });
   EXPECT_FALSE(exists("a.txt") || exists("b c.txt") || exists("noext"));

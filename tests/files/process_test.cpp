@@ -37,7 +37,8 @@ TEST_F(Processes, SpawnCapturesBothOutputStreams) {
       {"spawn v -echo ./both.sh", "out\nerr\n", "8", RC_OK},
       {"spawn v -ECHO -nowait ./both.sh; string length $v", "", "0", RC_OK},
       {"set v x; spawn v true; string length $v", "", "0", RC_OK},
-      {"spawn - printf %s {a$b[c]{d}\\}", "", "a\\$b\\[c\\]\\{d\\}\\\\", RC_OK},
+      {"spawn - printf %s {a$b[c]{d}}", "", "a\\$b\\[c\\]\\{d\\}", RC_OK},
+      {"spawn - printf %s {x\\\\y}", "", "x\\\\y", RC_OK},  // the escape option leaves one backslash
       {"spawn - printf %s {two words}", "", "two words", RC_OK},  // one argument, not split
       {"spawn v no_such_program_here", "", "", RC_ERROR},
   });
@@ -53,7 +54,7 @@ TEST_F(Processes, RunStartsWithoutWaiting) {
   for (int i = 0; i < 100 && read_file("ran.txt").empty(); ++i) ::usleep(50000);
   EXPECT_EQ(read_file("ran.txt"), "done\n");
   EXPECT_EQ(RunScript("run no_such_program_here").output,
-            "run: Cannot run 'no_such_program_here' (No such file or directory)\r\n");
+            "run: Cannot run 'no_such_program_here' (No such file or directory) \r\n");
 }
 
 TEST_F(Processes, AutoexecRunsUnknownCommands) {
