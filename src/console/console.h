@@ -82,6 +82,12 @@ int WriteScreenAttributes(const uint16_t* attributes, int count);
 void SetConsoleTitleText(std::string_view title);
 void ResetConsoleTitle();
 void ConsoleFlush();
+// Around a child program that shares the terminal: ConsoleSuspend puts it in normal mode
+// (main screen, cursor, colours, cooked keys) and saves the window title, showing `title`
+// meanwhile when given; ConsoleResume sets raw mode and the full screen back, redraws the
+// screen and restores the title. Nothing happens without a terminal.
+void ConsoleSuspend(std::string_view title = {});
+void ConsoleResume();
 
 // Window operations: what a terminal allows; they return what scripts may rely on.
 enum class WindowOp { Hide, Show, Visible, Focus, Maximize, Minimize, Fullscreen, Center, NoBorders, Borders };

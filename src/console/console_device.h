@@ -36,6 +36,10 @@ class ConsoleDevice {
   virtual InputStatus read_input(std::string& bytes, int timeout_ms) { return InputStatus::End; }
   // Puts the terminal back as it was found (main screen, cursor, colours, cooked mode).
   virtual void restore() {}
+  // Around a child program: the terminal in normal mode with its title saved (`title`, when
+  // not empty, shown meanwhile), then everything set back and the model shown again.
+  virtual void suspend(std::string_view title) {}
+  virtual void resume() {}
 };
 
 std::unique_ptr<ConsoleDevice> MakeTerminalDevice();

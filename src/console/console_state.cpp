@@ -2,6 +2,7 @@
 #include "console/console_state.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "console/tty.h"
@@ -89,6 +90,17 @@ void ConsoleRestore() {
   ConsoleState& c = console_state();
   if (c.device) c.device->restore();
   else tty::restore();
+}
+
+void ConsoleSuspend(std::string_view title) {
+  ConsoleState& c = console_state();
+  std::fflush(stdout);
+  if (c.open && c.device) c.device->suspend(title);
+}
+
+void ConsoleResume() {
+  ConsoleState& c = console_state();
+  if (c.open && c.device) c.device->resume();
 }
 
 bool ConsoleOpen(bool force) {

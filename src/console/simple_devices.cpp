@@ -25,6 +25,8 @@ class PlainDevice : public ConsoleDevice {
     return from_tty(tty::read(bytes, timeout_ms));
   }
   void restore() override { tty::restore(); }
+  void suspend(std::string_view) override { tty::suspend_raw_mode(); }
+  void resume() override { tty::resume_raw_mode(); }
 };
 
 class HeadlessDevice : public ConsoleDevice {

@@ -16,6 +16,9 @@
 namespace {
 constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?7l";  // alternate screen, no autowrap
 constexpr std::string_view kPushTitle = "\x1b[22;0t";
+constexpr std::string_view kPopTitle = "\x1b[23;0t";
+// Colours reset, autowrap on, cursor shown, main screen back: the normal mode a child expects.
+constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 constexpr int kResizeWaitMs = 100;
 
 void sleep_ms(int ms) {
@@ -40,6 +43,15 @@ std::string screen_text(const ScreenModel& m) {
     for (int x = 0; x < end; ++x) out += Cp437Glyph(m.at(x, y).ch);
     out += "\r\n";
   }
+  return out;
+}
+
+// The sequence that sets the window title, its control characters left out.
+std::string title_sequence(std::string_view title) {
+  std::string out = "\x1b]0;";
+  for (char c : title)
+    if (!Cp437IsControl(static_cast<unsigned char>(c))) out += Cp437Glyph(static_cast<unsigned char>(c));
+  out += '\a';
   return out;
 }
 
@@ -110,10 +122,7 @@ class TerminalDevice : public ConsoleDevice {
       title_pushed_ = true;
       tty::need_restore(tty::kRestoreTitle);
     }
-    out += "\x1b]0;";
-    for (char c : title)
-      if (!Cp437IsControl(static_cast<unsigned char>(c))) out += Cp437Glyph(static_cast<unsigned char>(c));
-    out += '\a';
+    out += title_sequence(title);
     tty::write_all(out);
   }
 
@@ -155,6 +164,25 @@ class TerminalDevice : public ConsoleDevice {
       case tty::Input::End: break;
     }
     return InputStatus::End;
+  }
+
+  void suspend(std::string_view title) override {
+    std::string out = full_screen_ ? std::string(kLeaveScreen) : std::string(line_attr_ != 7 ? "\x1b[0m" : "");
+    line_attr_ = 7;
+    out += kPushTitle;
+    if (!title.empty()) out += title_sequence(title);
+    tty::write_all(out);
+    tty::suspend_raw_mode();
+  }
+
+  void resume() override {
+    tty::resume_raw_mode();
+    std::string out(kPopTitle);
+    if (full_screen_) out += kEnterScreen;
+    tty::write_all(out);
+    if (!full_screen_) return;
+    renderer_.invalidate(columns_, rows_);
+    if (last_model_) present(*last_model_);
   }
 
   void restore() override {

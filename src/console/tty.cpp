@@ -27,6 +27,7 @@ char size_request[32];  // "CSI 8;rows;columns t" of the size to go back to
 size_t size_request_length = 0;
 volatile std::sig_atomic_t resized = 0;
 struct termios saved_mode;
+struct termios raw_mode;
 bool handlers_installed = false;
 
 static_assert(std::atomic<unsigned>::is_always_lock_free);
@@ -154,14 +155,22 @@ bool write_all(std::string_view bytes) {
 bool enter_raw_mode() {
   if (flags.load() & kRestoreRaw) return true;
   if (!is_terminal(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved_mode) != 0) return false;
-  struct termios raw = saved_mode;
-  raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-  raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+  raw_mode = saved_mode;
+  raw_mode.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+  raw_mode.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
+  raw_mode.c_cc[VMIN] = 1;
+  raw_mode.c_cc[VTIME] = 0;
+  raw_mode.c_cc[VSUSP] = _POSIX_VDISABLE;
   need_restore(kRestoreRaw);
-  return tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+  return tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode) == 0;
+}
+
+void suspend_raw_mode() {
+  if (flags.load() & kRestoreRaw) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_mode);
+}
+
+void resume_raw_mode() {
+  if (flags.load() & kRestoreRaw) tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_mode);
 }
 
 void need_restore(unsigned f) {

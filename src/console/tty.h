@@ -26,6 +26,10 @@ bool write_all(std::string_view bytes);
 // Standard input in raw mode: keys one at a time, no echo, Ctrl-Z and Ctrl-S as keys,
 // Ctrl-C still a signal. False when standard input is not a terminal.
 bool enter_raw_mode();
+// Around a child program: standard input back in the mode it had before raw mode (still
+// marked for the exit restore), then raw again; nothing when raw mode is off.
+void suspend_raw_mode();
+void resume_raw_mode();
 
 // Marks what must be undone; the first call installs the exit and signal handlers.
 void need_restore(unsigned flags);

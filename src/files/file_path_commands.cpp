@@ -19,15 +19,14 @@ bool has_option(const FileCall& c, std::string_view option) {
     if (ascii_iequals(c.argv[i], option)) return true;
   return false;
 }
+}  // namespace
 
-// The path made absolute with "." and ".." folded away; the file need not exist.
 std::string full_path(const std::string& path) {
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path.empty() ? "." : path, error);
   if (error) return path;
   return absolute.lexically_normal().string();
 }
-}  // namespace
 
 // The directory holding the path's last component: "." when there is none, the root for
 // a component directly under it.

@@ -20,3 +20,6 @@ std::string_view path_extension(std::string_view path);
 std::string_view path_stem(std::string_view path);
 // Components between separators, empty ones not counted.
 int path_component_count(std::string_view path);
+// The path made absolute (from the current directory) with "." and ".." folded away; the
+// file need not exist.
+std::string full_path(const std::string& path);

@@ -12,6 +12,7 @@ ScriptOutcome RunScript(std::string_view script, std::string_view keys) {
   PlatformUseVirtualClock(true);
   ConsoleFeedKeys(keys);
   quarn_options = QuarnOptions{};
+  quarn_options.autoexec = false;  // an unknown command in a case is never run as a program
   quarn_nesting = 0;
   quarn_call_stack.clear();
   ConsoleTakeOutput();

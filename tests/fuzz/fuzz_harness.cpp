@@ -23,7 +23,8 @@ constexpr const char* kOutsideCommands[] = {
     "mkdirs",   "mktemp",  "movefile", "msgbox", "open",      "pause",     "pipe",     "play_wav", "beep",    "read",
     "ren",      "rmdir",   "run",     "setenv", "shell",     "source",    "spawn",    "trace",    "unlink",  "waitkey",
     "writefile", "malloc", "memcpy",  "memset", "dumpmem",   "ofaddress", "ofaddressb", "strptr", "content",
-    "readfile", "md5_file", "filesize", "eof",   "rewind",    "seek",      "tell"};
+    "readfile", "md5_file", "filesize", "eof",   "rewind",    "seek",      "tell",
+    "@",        "cd..",    "ls"};
 
 void reset_process_state() {
   ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);

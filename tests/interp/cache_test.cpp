@@ -24,6 +24,7 @@ struct Interpreter {
   Interpreter() {
     ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
     quarn_options = QuarnOptions{};
+    quarn_options.autoexec = false;  // unknown commands fail instead of running as programs
     quarnRegisterBuiltins(interp);
     ConsoleTakeOutput();
   }

@@ -108,6 +108,7 @@ struct Session {
     ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
     PlatformUseVirtualClock(true);
     quarn_options = QuarnOptions{};
+    quarn_options.autoexec = false;  // unknown commands fail instead of running as programs
     quarn_nesting = 0;
     quarn_call_stack.clear();
     quarn_expand_line = 0;
