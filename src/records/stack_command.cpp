@@ -110,6 +110,7 @@ ReturnCode stack_foreach(StackRun& run) {
     if (code == RC_RETURN) return RC_OK;
     if (code != RC_OK) return code;
   }
+  run.interp->result.clear();
   return RC_OK;
 }
 
@@ -152,6 +153,7 @@ Var* checked_stack(Interp* interp, int argc, Value* argv, const std::string& sub
   const std::string& name = argv[2];
   Var* var = stack_record(interp, name);
   code = RC_ERROR;
+  interp->result.clear();
   if (!var) {
     if (has_word(argc, argv, 3, "-nocomplain")) {
       code = RC_OK;

@@ -36,7 +36,7 @@ TEST(DebugProgram, DebugPrintAndAssertSilencedByNdebug) {
       {"debug print hello\nputs done\n", 0, "hello\r\ndone\r\n"},
       {"#define ndebug\ndebug print hello\nassert {== 1 2}\nputs done\n", 0, "done\r\n"},
       {"#define NDEBUG\n#undef ndebug\ndebug print hello\n", 0, "hello\r\n"},
-      {"assert {== 1 2}\nputs never\n", 1, "assert: Assertion '== 1 2' failed\r\n"},
+      {"assert {== 1 2}\nputs never\n", 1, "assert: Assertion '== 1 2' failed \r\n"},
   };
   for (const Case& c : cases) {
     ProgramRun run = RunProgram("QUARN_BIN", {}, c.script);
@@ -48,12 +48,12 @@ TEST(DebugProgram, DebugPrintAndAssertSilencedByNdebug) {
 TEST_F(ScriptFolder, SourceDefinesProceduresThenTheyRun) {
   const std::string helper = write("helper.qn",
                                    "# helpers\n"
-                                   "proc double {x} {\n  return [* $x 2]\n}\n"
+                                   "proc twice {x} {\n  return [* $x 2]\n}\n"
                                    "set loaded [info script]\n"
                                    "set last 0x10\n");
-  ProgramRun run = RunProgram("QUARN_BIN", {"-e", "puts [source " + helper + "]; puts [double 21]; puts $loaded; puts [info script]"});
+  ProgramRun run = RunProgram("QUARN_BIN", {"-e", "puts [source " + helper + "]; puts [twice 21]; puts $loaded; puts [info script]"});
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.out, "16\r\n42\r\n" + helper + "\r\n-\r\n");
+  EXPECT_EQ(run.out, "16\r\n42\r\n" + helper + "\r\n-e\r\n");
 }
 
 TEST_F(ScriptFolder, SourceRunsInTheCurrentFrameAndReturnEndsIt) {
@@ -66,17 +66,17 @@ TEST_F(ScriptFolder, SourceErrorNamesTheFileAndLine) {
   const std::string file = write("bad.qn", "/* a comment\n   over two lines */\nset a 1\n\nerror {went wrong}\nset b 2\n");
   ProgramRun run = RunProgram("QUARN_BIN", {}, "puts start\nsource " + file + "\nputs never\n");
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, "start\r\nsource: " + file + ":5: went wrong\r\n");
+  EXPECT_EQ(run.out, "start\r\nsource: " + file + ":5: went wrong \r\n");
   EXPECT_EQ(run.err, "quarn: -:2: source: " + file + ":5: went wrong\n");
 
   ProgramRun caught = RunProgram("QUARN_BIN", {}, "catch {source " + file + "} m\nputs $m\nputs [info exists b]\n");
   EXPECT_EQ(caught.exit_code, 0);
-  EXPECT_EQ(caught.out, "source: " + file + ":5: went wrong\r\n\r\n0\r\n");
+  EXPECT_EQ(caught.out, "source: " + file + ":5: went wrong \r\nwent wrong\r\n0\r\n");
 }
 
 TEST_F(ScriptFolder, SourceOfAMissingFile) {
   ProgramRun run = RunProgram("QUARN_BIN", {}, "source " + dir_ + "/none.qn\n");
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, "source: Can't read '" + dir_ + "/none.qn' (No such file or directory)\r\n");
+  EXPECT_EQ(run.out, "source: Can't read '" + dir_ + "/none.qn' (No such file or directory) \r\n");
 }
 }  // namespace

@@ -27,7 +27,7 @@ class ScriptTerminal {
     const std::string path = dir_ + "/step.qn";
     std::ofstream(path, std::ios::binary) << script;
     const char* quarn = std::getenv("QUARN_BIN");
-    session_ = std::make_unique<TmuxSession>(100, 40, std::string("cd ") + dir_ + " && '" + (quarn ? quarn : "quarn") +
+    session_ = std::make_unique<TmuxSession>(100, 40, "export TERM=xterm-256color\ncd " + dir_ + " && '" + (quarn ? quarn : "quarn") +
                                                           "' step.qn");
   }
   ~ScriptTerminal() {
@@ -47,30 +47,40 @@ size_t count_of(const std::string& text, const std::string& part) {
   return count;
 }
 
+// Polls until the screen shows the text `times` times.
+bool wait_for_count(const TmuxSession& s, const std::string& text, size_t times) {
+  for (int i = 0; i < 100; ++i) {
+    if (count_of(s.screen(), text) >= times) return true;
+    usleep(100 * 1000);
+  }
+  return false;
+}
+
 TEST(StepTerminal, ThreeLineProcedureSteppedThrough) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the terminal session is not run";
   ASSERT_NE(std::getenv("QUARN_BIN"), nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
-  ScriptTerminal terminal(std::string(kProcedure) + "option breakpoint on\nhalt\np 1\nputs end\n");
+  ScriptTerminal terminal(std::string(kProcedure) + "option breakpoint on\nhalt\np 1\nputs end\ngetkey\n");
   TmuxSession& s = terminal.session();
   ASSERT_TRUE(s.wait_for("Next [p]  Info Next Trace Resume Vars Watch(OFF) Quit")) << s.screen();
   s.keys("n");
-  ASSERT_TRUE(s.wait_for("Next [set]")) << s.screen();
-  s.keys("n");  // the bracketed + comes first
-  ASSERT_TRUE(s.wait_for("Next [+]")) << s.screen();
+  ASSERT_TRUE(s.wait_for("Next [+]")) << s.screen();  // a bracketed command runs before its line's command
   s.keys("v");  // vars: the procedure's frame, then the same prompt again
   ASSERT_TRUE(s.wait_for("Variables at level 1:")) << s.screen();
-  EXPECT_EQ(count_of(s.screen(), "Next [+]"), 2u) << s.screen();
-  s.keys("n");
-  s.keys("n");
-  ASSERT_TRUE(s.wait_for("Next [*]")) << s.screen();
-  s.keys("n");
-  s.keys("n");
-  ASSERT_TRUE(s.wait_for("Next [puts]")) << s.screen();
+  ASSERT_TRUE(wait_for_count(s, "Next [+]", 2)) << s.screen();
+  // one prompt per command: set, *, set, puts
+  const char* const steps[] = {"Next [set]", "Next [*]", "Next [set]", "Next [puts]"};
+  size_t sets = 0;
+  for (const char* step : steps) {
+    s.keys("n");
+    const size_t times = std::string(step) == "Next [set]" ? ++sets : 1;
+    ASSERT_TRUE(wait_for_count(s, step, times)) << step << "\n" << s.screen();
+  }
+  EXPECT_EQ(s.screen().find("c=4"), std::string::npos) << s.screen();  // puts has not run yet
   s.keys("r");  // resume: no prompt after this
-  ASSERT_TRUE(s.wait_for("EXIT=0")) << s.screen();
-  const std::string screen = s.screen();
-  EXPECT_NE(screen.find("c=4\nend\n"), std::string::npos) << screen;
-  EXPECT_EQ(count_of(screen, "Next [puts]"), 1u) << screen;
+  ASSERT_TRUE(s.wait_for("c=4\nend")) << s.screen();
+  EXPECT_EQ(count_of(s.screen(), "Next ["), 7u) << s.screen();
+  s.keys("x");  // the script's last getkey
+  EXPECT_TRUE(s.wait_for("EXIT=0")) << s.screen();
 }
 
 TEST(StepTerminal, QuitEndsTheScriptWithoutRunningTheCommand) {
@@ -95,9 +105,11 @@ TEST(StepTerminal, OneTraceLinePerCommandOnCompiledBodiesRunTwice) {
   for (const char* line : {"> 'p 1'", "> 'p 2'", "> '+ 1 1'", "> '+ 2 1'", "> 'set b 2'", "> 'set b 3'",
                            "> '* 2 2'", "> '* 3 2'", "> 'set c 4'", "> 'set c 6'", "> 'puts c=4'", "> 'puts c=6'"})
     EXPECT_EQ(count_of(screen, line), 1u) << line << "\n" << screen;
-  // a line for each of the 10 commands run in the two calls, and one for `trace remove`
-  EXPECT_EQ(count_of(screen, "Exec "), 11u) << screen;
-  EXPECT_EQ(count_of(screen, "Retn "), 11u) << screen;
-  EXPECT_NE(screen.find("Retn 7 (0)> 'puts' -> ''"), std::string::npos) << screen;
+  // a line for each of the 12 commands run in the two calls, and one for `trace remove`
+  EXPECT_EQ(count_of(screen, "Exec "), 13u) << screen;
+  EXPECT_EQ(count_of(screen, "Retn "), 13u) << screen;
+  EXPECT_NE(screen.find("Exec 7 (0)> 'puts c=4'\nc=4\nRetn 8 (0)> 'puts' -> '{}'\nRetn 8 (0)> 'p' -> '{}'"),
+            std::string::npos)
+      << screen;
 }
 }  // namespace

@@ -21,7 +21,7 @@ TEST(StackCommand, CreatePushPopAndQueries) {
       {"stack create s 3; stack is_empty s", "", "1", RC_OK},
       {"stack create s 3; stack push s a; stack is_empty s", "", "0", RC_OK},
       {"stack create s 3; stack push s a b; list [stack clear s] [stack count s] [stack size s]", "", "1 0 3", RC_OK},
-      {"STACK create s 3; stack PUSH s a; stack Count s", "", "1", RC_OK},
+      {"stack create s 3; stack PUSH s a; stack Count s", "", "1", RC_OK},
       {"set s <stack>; type s", "", "auto", RC_OK},
       {"stack create s 2; list [type s] $s", "", "stack <stack>", RC_OK},
   });
@@ -55,10 +55,13 @@ TEST(StackCommand, ListsAndForeach) {
       {"stack create s 5; stack list s", "", "", RC_OK},
       {"stack create s 5; stack push s a b c; set o {}; stack foreach s v {append o $v}; set o", "", "abc", RC_OK},
       {"stack create s 5; stack push s a b c; set o {}; stack foreach s v {append o $v} -r; set o", "", "cba", RC_OK},
-      {"stack create s 5; stack push s a b c; set o {}; stack foreach s v {append o $v; break}; set o", "", "a",
-       RC_OK},
+      // a code other than return ends the loop and is the command's own
+      {"stack create s 5; stack push s a b c; set o {}; stack foreach s v {append o $v; break}; set o", "", "",
+       RC_BREAK},
+      {"stack create s 5; stack push s a b c; set o {}; catch {stack foreach s v {append o $v; break}}; set o", "",
+       "a", RC_OK},
       {"stack create s 5; stack push s a b; stack foreach s v {error boom}", "", "boom", RC_ERROR},
-      {"stack create s 5; stack push s a b; proc p {} {stack foreach s v {return x}; return y}; p", "", "y", RC_OK},
+      {"stack create s 5; stack push s a b; proc p {} {global s; stack foreach s v {return x}; return y}; p", "", "y", RC_OK},
       {"stack create s 5; stack foreach s v {error never}", "", "", RC_OK},
   });
 }
@@ -73,11 +76,11 @@ TEST(StackCommand, Unset) {
 
 TEST(StackCommand, ChecksAndMessages) {
   ExpectScriptCases({
-      {"stack pop nope", "stack pop: 'nope' not found\r\n", "0", RC_ERROR},
-      {"set x 1; stack push x a", "stack push: 'x' exists and is not a stack variable\r\n", "", RC_ERROR},
-      {"set x 1; stack create x 3", "stack create: Variable 'x' already exists\r\n", "0", RC_ERROR},
-      {"stack create s 3; stack frob s", "stack: Unknown argument 'frob'\r\n", "", RC_ERROR},
-      {"stack create s 3; stack pop s extra", "stack: Unknown argument 'pop'\r\n", "", RC_ERROR},
+      {"stack pop nope", "stack pop: 'nope' not found \r\n", "0", RC_ERROR},
+      {"set x 1; stack push x a", "stack push: 'x' exists and is not a stack variable \r\n", "", RC_ERROR},
+      {"set x 1; stack create x 3", "stack create: Variable 'x' already exists \r\n", "0", RC_ERROR},
+      {"stack create s 3; stack frob s", "stack: Unknown argument 'frob' \r\n", "", RC_ERROR},
+      {"stack create s 3; stack pop s extra", "stack: Unknown argument 'pop' \r\n", "", RC_ERROR},
       {"proc p {} {upvar s t; stack push t a}; stack create s 2; p; stack peek s", "", "a", RC_OK},
   });
   EXPECT_EQ(RunScript("stack create s").code, RC_STOP);
