@@ -1,5 +1,10 @@
 // debug, trace and watch: their tables, messages and the evaluator lines they switch on.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/script_harness.h"
 #include "interp/interp.h"
@@ -83,6 +88,20 @@ TEST_F(DebugCommands, TraceLinesAroundTracedCommands) {
     for (size_t at; (at = output.find(" \r")) != std::string::npos;) output.erase(at, 1);
     EXPECT_EQ(output, c.output) << c.script;
   }
+}
+
+TEST_F(DebugCommands, TraceLogTakesTheLinesInstead) {
+  char dir[] = "/tmp/quarn_trace_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  ScriptOutcome out = RunScript("trace log enabled; trace add set; set x {a b}; trace log frob; set y 1; trace log disabled");
+  std::ifstream log("trace.log", std::ios::binary);
+  std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(out.output, "");
+  EXPECT_EQ(logged, "set x {a b}\r\nset y 1\r\n");
 }
 
 TEST_F(DebugCommands, WatchTable) {
