@@ -20,7 +20,7 @@ std::string shown_value(std::string_view value) {
 }
 
 // What a listing shows for a variable: its value, or a summary of its storage.
-std::string value_summary(Interp* interp, const Var& var) {
+std::string value_summary(const Var& var) {
   if (var.linked) {
     std::shared_ptr<Var> target = var.link.lock();
     if (!target) return "-> (gone)";
@@ -31,14 +31,13 @@ std::string value_summary(Interp* interp, const Var& var) {
   if (var.type == VT_ARRAY) return "(" + std::to_string(quarnArrayElements(&var).size()) + " elements)";
   if (var.type == VT_STACK && var.stack_store)
     return "(" + std::to_string(var.stack_store->size()) + " of " + std::to_string(var.stack_store->capacity()) + " items)";
-  (void)interp;
   return "'" + shown_value(var.value) + "'";
 }
 
-std::string listing_line(Interp* interp, const Var& var) {
+std::string listing_line(const Var& var) {
   char head[96];
   std::snprintf(head, sizeof head, "%-24s %-10s ", var.name.c_str(), quarnVarTypeName(var.type));
-  return head + value_summary(interp, var) + "\r\n";
+  return head + value_summary(var) + "\r\n";
 }
 
 bool braces_balance(std::string_view text) {
@@ -83,7 +82,7 @@ ReturnCode quarnCommandVars(Interp* interp, int argc, Value* argv, void*) {
   size_t shown = 0;
   for (auto it = interp->frame->vars.rbegin(); it != interp->frame->vars.rend(); ++it) {
     if (argc == 2 && !wildcard_match((*it)->name, argv[1], false)) continue;
-    out += listing_line(interp, **it);
+    out += listing_line(**it);
     ++shown;
   }
   if (shown == 0) out += "(none)\r\n";
@@ -117,7 +116,7 @@ ReturnCode quarnCommandInspect(Interp* interp, int argc, Value* argv, void*) {
   }
   std::string out = "Name:   " + var->name + "\r\nType:   " + quarnVarTypeName(var->type) +
                     "\r\nLevel:  " + std::to_string(var->level) + "\r\nFlags:  " + flags_of(*var) +
-                    "\r\nLength: " + std::to_string(var->value.size()) + "\r\nValue:  " + value_summary(interp, *var) +
+                    "\r\nLength: " + std::to_string(var->value.size()) + "\r\nValue:  " + value_summary(*var) +
                     "\r\n";
   SafeWriteFile(out);
   return quarnSetResult(interp, quarnVarTypeName(var->type));

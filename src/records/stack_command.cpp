@@ -15,21 +15,21 @@
 
 namespace {
 const char* const kStackMarker = "<stack>";
+constexpr int kMaxLinkHops = 1000;  // a chain of links longer than this is taken as broken
 
 struct StackRun {
   Interp* interp;
   int argc;
   Value* argv;
-  const char* sub;  // the subcommand's own name, for messages
   Stack* stack;
 };
 
 // The record a name stands for, through upvar/global links.
 Var* stack_record(Interp* interp, const std::string& name) {
   Var* var = quarnGetVar(interp, name);
-  while (var && var->linked) {
+  for (int hops = 0; var && var->linked; ++hops) {
     std::shared_ptr<Var> target = var->link.lock();
-    if (!target) return nullptr;
+    if (!target || hops > kMaxLinkHops) return nullptr;
     var = target.get();
   }
   return var;
@@ -185,7 +185,7 @@ ReturnCode quarnCommandStack(Interp* interp, int argc, Value* argv, void*) {
   ReturnCode code;
   Var* var = checked_stack(interp, argc, argv, sub, code);
   if (!var) return code;
-  StackRun run{interp, argc, argv, sub.c_str(), var->stack_store.get()};
+  StackRun run{interp, argc, argv, var->stack_store.get()};
   std::shared_ptr<Stack> keep = var->stack_store;  // the body of foreach may unset the variable
   if (is_simple(sub) && argc == 3) return stack_simple(run, sub);
   if (sub == "push" && argc >= 4) return stack_push(run);
