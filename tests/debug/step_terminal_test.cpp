@@ -1,5 +1,5 @@
 // The single-step prompt and the trace lines in a real terminal (tmux): a three-line
-// procedure stepped through, and traced twice (its body compiled once, run twice).
+// procedure stepped through and traced, twice each (its body compiled once, run twice).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,29 +56,42 @@ bool wait_for_count(const TmuxSession& s, const std::string& text, size_t times)
   return false;
 }
 
-TEST(StepTerminal, ThreeLineProcedureSteppedThrough) {
+// Each key and the prompt it leads to, with how often that prompt has been shown by then.
+struct Step {
+  const char* key;
+  const char* prompt;
+  size_t times;
+};
+
+TEST(StepTerminal, ThreeLineProcedureSteppedThroughTwice) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the terminal session is not run";
   ASSERT_NE(std::getenv("QUARN_BIN"), nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
-  ScriptTerminal terminal(std::string(kProcedure) + "option breakpoint on\nhalt\np 1\nputs end\ngetkey\n");
+  ScriptTerminal terminal(std::string(kProcedure) + "option breakpoint on\nhalt\np 1\np 2\nputs end\ngetkey\n");
   TmuxSession& s = terminal.session();
   ASSERT_TRUE(s.wait_for("Next [p]  Info Next Trace Resume Vars Watch(OFF) Quit")) << s.screen();
-  s.keys("n");
-  ASSERT_TRUE(s.wait_for("Next [+]")) << s.screen();  // a bracketed command runs before its line's command
-  s.keys("v");  // vars: the procedure's frame, then the same prompt again
-  ASSERT_TRUE(s.wait_for("Variables at level 1:")) << s.screen();
-  ASSERT_TRUE(wait_for_count(s, "Next [+]", 2)) << s.screen();
-  // one prompt per command: set, *, set, puts
-  const char* const steps[] = {"Next [set]", "Next [*]", "Next [set]", "Next [puts]"};
-  size_t sets = 0;
-  for (const char* step : steps) {
-    s.keys("n");
-    const size_t times = std::string(step) == "Next [set]" ? ++sets : 1;
-    ASSERT_TRUE(wait_for_count(s, step, times)) << step << "\n" << s.screen();
+  // a bracketed command runs before its line's command; "v" lists the frame and asks again
+  const Step first_call[] = {{"n", "Next [+]", 1},   {"v", "Next [+]", 2},   {"n", "Next [set]", 1},
+                             {"n", "Next [*]", 1},   {"n", "Next [set]", 2}, {"n", "Next [puts]", 1}};
+  for (const Step& step : first_call) {
+    s.keys(step.key);
+    ASSERT_TRUE(wait_for_count(s, step.prompt, step.times)) << step.prompt << "\n" << s.screen();
   }
+  EXPECT_NE(s.screen().find("Variables at level 1:"), std::string::npos) << s.screen();
   EXPECT_EQ(s.screen().find("c=4"), std::string::npos) << s.screen();  // puts has not run yet
+  // the second call runs the compiled body again: the same prompts
+  const Step second_call[] = {{"n", "Next [p]", 2},    {"n", "Next [+]", 3}, {"n", "Next [set]", 3},
+                              {"n", "Next [*]", 2},    {"n", "Next [set]", 4}, {"n", "Next [puts]", 2},
+                              {"n", "Next [puts]", 3}};
+  for (const Step& step : second_call) {
+    s.keys(step.key);
+    ASSERT_TRUE(wait_for_count(s, step.prompt, step.times)) << step.prompt << "\n" << s.screen();
+  }
   s.keys("r");  // resume: no prompt after this
-  ASSERT_TRUE(s.wait_for("c=4\nend")) << s.screen();
-  EXPECT_EQ(count_of(s.screen(), "Next ["), 7u) << s.screen();
+  ASSERT_TRUE(s.wait_for("end")) << s.screen();
+  const std::string screen = s.screen();
+  EXPECT_NE(screen.find("c=4\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("c=6\n"), std::string::npos) << screen;
+  EXPECT_EQ(count_of(screen, "Next ["), 14u) << screen;
   s.keys("x");  // the script's last getkey
   EXPECT_TRUE(s.wait_for("EXIT=0")) << s.screen();
 }
