@@ -16,5 +16,7 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit) {
   quarnRegisterDevicesCommands(interp);
   quarnRegisterFilesCommands(interp);
   quarnRegisterTextCommands(interp);
+  quarnRegisterRecordsCommands(interp);
+  quarnRegisterDebugCommands(interp);
   if (!omit_exit) quarnRegisterExitCommand(interp);
 }

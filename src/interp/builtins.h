@@ -16,5 +16,7 @@ void quarnRegisterScreenCommands(Interp* interp);
 void quarnRegisterDevicesCommands(Interp* interp);
 void quarnRegisterFilesCommands(Interp* interp);
 void quarnRegisterTextCommands(Interp* interp);
+void quarnRegisterRecordsCommands(Interp* interp);
+void quarnRegisterDebugCommands(Interp* interp);
 // `exit`, registered last unless the caller omits it.
 void quarnRegisterExitCommand(Interp* interp);

@@ -15,6 +15,7 @@
 
 int32_t quarn_expand_line = 0;
 int64_t quarn_top_command_offset = 0;
+int32_t quarn_offset_depth = 1;
 CommandHandler quarn_external_runner = nullptr;
 bool quarn_quick_forms = true;
 
@@ -198,7 +199,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
     if (!var || var->linked) return Quick::Declined;
     words[i] = &var->value;
   }
-  if (quarn_eval_depth == 1) quarn_top_command_offset = first->start;
+  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
   if (!run_quick(entry, argc, words, first)) return Quick::Declined;
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
 }
@@ -214,7 +215,7 @@ inline bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* co
 
 // Adds the part as a new word or appends it to the last one (interpolation).
 bool Evaluation::add_part(const ScriptStep& step) {
-  if (words().argc() == 0 && quarn_eval_depth == 1) quarn_top_command_offset = step.start;
+  if (words().argc() == 0 && quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
   if (step.expand) return add_expanded(step);
   if (step.new_word || words().argc() == 0) return set_word(step, words().add());
   return substitute(step, words().last().edit());
@@ -426,7 +427,7 @@ bool Evaluation::go_on(Ran ran) {
 }
 
 ReturnCode Evaluation::parse_error(const ScriptStep& step) {
-  if (quarn_eval_depth == 1) quarn_top_command_offset = step.start;
+  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
   const char* start = script_.text.data() + step.start;
   const char* end = script_.text.data() + script_.text.size();
   const char* from = start - std::min<std::ptrdiff_t>(30, start - script_.text.data());

@@ -17,6 +17,9 @@ struct Parser;
 // Byte offset, within the text of the outermost quarnEval, of the command it is running;
 // left at the command that ended that evaluation (the script runner names its line).
 extern int64_t quarn_top_command_offset;
+// Depth of the evaluation whose commands quarn_top_command_offset follows (1: the outermost;
+// `source` moves it to the file it runs).
+extern int32_t quarn_offset_depth;
 
 // Line where the preprocessor last met a "{*}" operator, 0 when none.
 extern int32_t quarn_expand_line;

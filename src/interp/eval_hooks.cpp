@@ -115,6 +115,8 @@ bool single_step(Interp* interp, std::string_view name) {
     ConsolePrintf("[%s]", std::string(name).c_str());
     ResetTextAttribute();
     ConsolePrintf("  Info Next Trace Resume Vars Watch%s Quit ", interp->watch_on ? "(ON) " : "(OFF)");
+    KeyWaiting();    // takes the terminal for keys (which redraws it) before the prompt is shown
+    ConsoleFlush();
     const int key = read_step_key();
     ConsolePrintf("\r\n");
     switch (key) {

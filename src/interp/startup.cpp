@@ -101,3 +101,5 @@ void quarnSetStartupVars(Interp* interp, const std::vector<std::string>& vector)
   set_var(interp, "autoexec_ran", "0");
   set_var(interp, "tcl_cgi", "0");
 }
+
+std::string quarnProgramPath() { return program_path(); }

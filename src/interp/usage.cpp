@@ -9,7 +9,8 @@ const CommandUsage* quarnCommandUsageRow(std::string_view name) {
     std::unordered_map<std::string_view, const CommandUsage*> map;
     for (auto table : {quarnInterpUsage(), quarnControlUsage(), quarnPreprocessUsage(), quarnExprUsage(),
                        quarnListsUsage(), quarnStringsUsage(), quarnArraysUsage(), quarnOutputUsage(),
-                       quarnScreenUsage(), quarnDevicesUsage(), quarnFilesUsage(), quarnTextUsage()})
+                       quarnScreenUsage(), quarnDevicesUsage(), quarnFilesUsage(), quarnTextUsage(),
+                       quarnRecordsUsage(), quarnDebugUsage()})
       for (const CommandUsage& row : table) map.emplace(row.name, &row);
     return map;
   }();

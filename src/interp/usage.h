@@ -23,6 +23,8 @@ std::span<const CommandUsage> quarnScreenUsage();
 std::span<const CommandUsage> quarnDevicesUsage();
 std::span<const CommandUsage> quarnFilesUsage();
 std::span<const CommandUsage> quarnTextUsage();
+std::span<const CommandUsage> quarnRecordsUsage();
+std::span<const CommandUsage> quarnDebugUsage();
 
 // The usage row of a built-in command, or null when none is written.
 const CommandUsage* quarnCommandUsageRow(std::string_view name);
