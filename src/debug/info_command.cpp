@@ -10,7 +10,7 @@
 #include "debug/commands.h"
 #include "support/numbers.h"
 #include "interp/startup.h"
-#include "launcher/interactive.h"
+#include "interp/complete.h"
 #include "support/wildcard.h"
 
 namespace {

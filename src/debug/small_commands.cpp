@@ -5,7 +5,6 @@
 #include "control/condition.h"
 #include "control/exit.h"
 #include "debug/commands.h"
-#include "launcher/interactive.h"
 #include "preprocess/preprocess.h"
 #include "support/wildcard.h"
 
@@ -77,8 +76,12 @@ ReturnCode quarnCommandDummy(Interp* interp, int, Value*, void*) {
 // The interactive shell, in this interpreter; `exit` in it ends the script too.
 ReturnCode quarnCommandCli(Interp* interp, int argc, Value* argv, void*) {
   if (argc != 1) return quarnArgError(interp, argc, argv, "cli");
+  if (!quarn_interactive_shell) {
+    quarnError(interp, "cli: No interactive shell in this program\r\n");
+    return RC_ERROR;
+  }
   quarn_exit_code.reset();
-  RunInteractiveShell(interp);
+  quarn_interactive_shell(interp);
   if (quarn_exit_code) return RC_EXIT;
   interp->result.clear();
   return RC_OK;

@@ -9,8 +9,8 @@
 
 #include "debug/commands.h"
 #include "interp/eval.h"
-#include "launcher/prepare.h"
-#include "launcher/script_error.h"
+#include "preprocess/prepare.h"
+#include "interp/script_error.h"
 #include "preprocess/preprocess.h"
 
 std::string quarn_source_name;

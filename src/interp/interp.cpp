@@ -4,6 +4,8 @@
 #include "interp/options.h"
 #include "interp/vars_internal.h"
 
+int (*quarn_interactive_shell)(Interp* interp) = nullptr;
+
 namespace {
 constexpr size_t kSpareFrames = 64;
 }  // namespace

@@ -163,6 +163,9 @@ extern int32_t quarn_nesting;  // command handlers currently running
 extern Interp* quarn_current;  // the process's interpreter
 extern std::vector<std::string> quarn_call_stack;  // commands recorded for error reports
 extern bool quarn_error_shown;  // the latest error report was written to the console
+// The interactive shell of the program that has one (set by `quarn`; null elsewhere): `cli`
+// runs it. Returns the exit code the shell ended with.
+extern int (*quarn_interactive_shell)(Interp* interp);
 
 // Saves the line marker and restores it on scope exit.
 struct QuarnLineGuard {

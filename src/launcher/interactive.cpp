@@ -17,8 +17,8 @@
 #include "interp/nesting.h"
 #include "launcher/launcher.h"
 #include "launcher/line_reader.h"
-#include "launcher/prepare.h"
-#include "launcher/script_error.h"
+#include "preprocess/prepare.h"
+#include "interp/script_error.h"
 
 namespace {
 constexpr const char* kContinuationPrompt = "... ";
@@ -80,30 +80,6 @@ void show_outcome(Interp* interp, ReturnCode code) {
   else if (WhereX() > 1) SafeWriteFile("\r\n");  // the report left the line open
 }
 }  // namespace
-
-bool command_is_complete(std::string_view text) {
-  std::vector<char> open;  // innermost last: '{', '[' or '"'
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\\') {
-      if (++i >= text.size() || (text[i] == '\n' && i + 1 == text.size())) return false;
-      continue;
-    }
-    const char top = open.empty() ? 0 : open.back();
-    if (top == '{') {
-      if (c == '{') open.push_back('{');
-      else if (c == '}') open.pop_back();
-    } else if (top == '"') {
-      if (c == '"') open.pop_back();
-      else if (c == '[') open.push_back('[');
-    } else if (c == '{' || c == '[' || c == '"') {
-      open.push_back(c);
-    } else if (c == ']' && top == '[') {
-      open.pop_back();
-    }
-  }
-  return open.empty();
-}
 
 std::string expand_prompt(std::string_view prompt_template) {
   std::string out;

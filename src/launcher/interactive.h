@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "interp/complete.h"
+
 struct Interp;
 
 // Runs the shell until `exit` or end of input; returns the program's exit code.
 int RunInteractiveShell(Interp* interp);
 
-// True when every brace, bracket and double quote opened in `text` is closed again
-// (a backslash escapes the next character; a trailing backslash continues the line).
-bool command_is_complete(std::string_view text);
 
 // Expands a prompt template: $u user, $h host, $s a blank, $k the nesting shown as
 // "quarn", $g ">", $p the current directory, $_ a line break, $$ a dollar sign.

@@ -10,7 +10,7 @@
 #include "interp/interp.h"
 #include "launcher/command_line.h"
 #include "launcher/help_screen.h"
-#include "launcher/prepare.h"
+#include "preprocess/prepare.h"
 #include "launcher/time_scale.h"
 
 extern const char* const quarn_script_pieces[];

@@ -18,8 +18,8 @@
 #include "interp/startup.h"
 #include "launcher/interactive.h"
 #include "launcher/launcher.h"
-#include "launcher/prepare.h"
-#include "launcher/script_error.h"
+#include "preprocess/prepare.h"
+#include "interp/script_error.h"
 #include "preprocess/preprocess.h"
 
 namespace {
@@ -79,6 +79,7 @@ std::unique_ptr<Interp> start_interpreter() {
   quarnSeedRandom();
   quarn_exit_code.reset();
   auto interp = quarnCreateInterp();
+  quarn_interactive_shell = RunInteractiveShell;  // for `cli`
   quarnRegisterBuiltins(interp.get(), false);
   return interp;
 }

@@ -12,7 +12,7 @@
 #include "interp/interp.h"
 #include "interp/options.h"
 #include "launcher/big_stack.h"
-#include "launcher/prepare.h"
+#include "preprocess/prepare.h"
 
 namespace {
 // Commands that act outside the process (programs, files, devices, raw memory) or wait for

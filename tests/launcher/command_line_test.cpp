@@ -6,8 +6,8 @@
 #include "interp/interp.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher.h"
-#include "launcher/normalise.h"
-#include "launcher/prepare.h"
+#include "preprocess/normalise.h"
+#include "preprocess/prepare.h"
 #include "preprocess/preprocess.h"
 #include "run_program.h"
 

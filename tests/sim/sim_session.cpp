@@ -5,7 +5,7 @@
 #include "console/random.h"
 #include "interp/options.h"
 #include "launcher/launcher.h"
-#include "launcher/prepare.h"
+#include "preprocess/prepare.h"
 
 SimSession::SimSession(int columns, int rows, uint32_t seed) {
   ConsoleSelectBackend(ConsoleBackend::Headless, columns, rows);

@@ -1,8 +1,8 @@
 // Script preparation: start-up variables, preprocessor, number literals.
-#include "launcher/prepare.h"
+#include "preprocess/prepare.h"
 
 #include "interp/startup.h"
-#include "launcher/normalise.h"
+#include "preprocess/normalise.h"
 #include "preprocess/preprocess.h"
 
 std::vector<std::string> build_argument_vector(const char* interp_name, const char* path, int argc, char** argv,

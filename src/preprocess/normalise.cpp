@@ -1,5 +1,5 @@
 // Number-literal pass: rewrites 0x/&h, 0b/&b and 0o literals as decimal text.
-#include "launcher/normalise.h"
+#include "preprocess/normalise.h"
 
 #include <cinttypes>
 #include <cstdint>

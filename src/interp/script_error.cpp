@@ -1,5 +1,5 @@
 // Naming a script's failing end for the runner's report and the shell.
-#include "launcher/script_error.h"
+#include "interp/script_error.h"
 
 #include <algorithm>
 

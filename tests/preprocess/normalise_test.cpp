@@ -1,7 +1,7 @@
 // The number-literal pass: which literals become decimal and what protects them.
 #include <gtest/gtest.h>
 
-#include "launcher/normalise.h"
+#include "preprocess/normalise.h"
 
 namespace {
 struct Case {
