@@ -15,5 +15,6 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit) {
   quarnRegisterScreenCommands(interp);
   quarnRegisterDevicesCommands(interp);
   quarnRegisterFilesCommands(interp);
+  quarnRegisterSystemCommands(interp);
   if (!omit_exit) quarnRegisterExitCommand(interp);
 }

@@ -15,5 +15,6 @@ void quarnRegisterOutputCommands(Interp* interp);
 void quarnRegisterScreenCommands(Interp* interp);
 void quarnRegisterDevicesCommands(Interp* interp);
 void quarnRegisterFilesCommands(Interp* interp);
+void quarnRegisterSystemCommands(Interp* interp);
 // `exit`, registered last unless the caller omits it.
 void quarnRegisterExitCommand(Interp* interp);

@@ -124,6 +124,8 @@ struct CommandSpec {
 };
 
 // ---------------------------------------------------------------- interpreter
+struct SystemState;  // queued events and stopwatches of the time commands
+
 // A number never handed out before in this process: registry generations.
 uint64_t quarnNextGeneration();
 
@@ -152,6 +154,7 @@ struct Interp {
   CallFrame* global_frame() const { return frame_store.front().get(); }
   // Dropped frames kept, emptied, for the next calls (a procedure call then allocates no frame).
   std::vector<std::unique_ptr<CallFrame>> spare_frames;
+  std::shared_ptr<SystemState> system;  // made on first use
 };
 
 // ---------------------------------------------------------------- process-wide state
