@@ -98,7 +98,8 @@ bool scan_conversion(Scanner& in, char conversion, ScannedFields& f) {
     case 'm': return in.number(2, v) && (c.month = static_cast<int>(v), true);
     case 'd':
     case 'e': in.skip_blanks(); return in.number(2, v) && (c.day = static_cast<int>(v), true);
-    case 'H': return in.number(2, v) && (c.hour = static_cast<int>(v), true);
+    case 'H':
+    case 'I': return in.number(2, v) && (c.hour = static_cast<int>(v), true);
     case 'M': return in.number(2, v) && (c.minute = static_cast<int>(v), true);
     case 'S': return in.number(2, v) && (c.second = static_cast<int>(v), true);
     case 'j': return in.number(3, v) && (f.day_of_year = v, true);

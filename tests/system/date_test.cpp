@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/script_harness.h"
+#include "data/arg_errors.h"
 
-namespace {
 // Runs a test in a given time zone and puts the old one back.
 class ZoneFixture : public ::testing::Test {
  protected:
@@ -27,7 +27,6 @@ class ZoneFixture : public ::testing::Test {
  private:
   std::optional<std::string> saved_;
 };
-}  // namespace
 
 TEST(DateTest, LeapYears) {
   ExpectScriptCases({
@@ -62,8 +61,8 @@ TEST(DateTest, SerialDates) {
       {"date_to_ctime tomorrow", "date_to_ctime: invalid date 'tomorrow' \r\n", "", 1},
       {"double_to_ctime 1e400", "double_to_ctime: expected number but got '1e400' \r\n", "", 1},
       {"double_to_ctime 999999999999.5", "double_to_ctime: date out of range \r\n", "", 1},
-      {"dateserial 2000 1", "", "", 6},
   });
+  ExpectWrongArgCounts({"dateserial 2000 1", "iso_to_double", "is_date a b", "day_of_week 2000 1", "now 1"});
 }
 
 TEST(DateTest, DaysAndDates) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
+#include "data/arg_errors.h"
 #include "console/platform.h"
 
 TEST(EventTest, AfterAndVwait) {
@@ -33,7 +34,7 @@ TEST(EventTest, AfterAndVwait) {
 TEST(EventTest, VwaitWithNothingToWaitFor) {
   ExpectScriptCases({
       {"vwait done", "vwait: can't wait for variable 'done': would wait forever \r\n", "", 1},
-      {"after 10 {set y 1}; catch {vwait done}; list $y [ticks]", "", "1 10", 0},
+      {"after 10 {set y 1}; catch {vwait done} m -quiet; list $y [ticks]", "", "1 10", 0},
       {"after 10 {error boom}; vwait done", "", "boom", 1},
       {"after 10 {set y 1; return}; after 20 {set done 1}; vwait done; set y", "", "1", 0},
       {"after 10 exit; after 20 {set done 1}; vwait done; set done", "", "", 5},
@@ -56,14 +57,14 @@ TEST(EventTest, EventsRunOnlyInsideWaits) {
 TEST(EventTest, AfterInfoAndErrors) {
   ExpectScriptCases({
       {"after 10 a; after idle b c; after info", "", "after#1 after#0", 0},
-      {"after 10 a; after idle b c; list [after info after#0] [after info after#1]", "", "{a timer} {{b c} idle}", 0},
+      {"after 10 a; after idle b c; after info after#0", "", "a timer", 0},
+      {"after 10 a; after idle b c; after info after#1", "", "{b c} idle", 0},
       {"after info", "", "", 0},
       {"after info after#7", "after: event 'after#7' doesn't exist \r\n", "", 1},
       {"after soon", "after: bad argument 'soon': must be cancel, idle, info or an integer \r\n", "", 1},
-      {"after", "", "", 6},
-      {"after idle", "", "", 6},
-      {"doevents now", "", "", 6},
   });
+  ExpectWrongArgCounts({"after", "after idle", "after cancel", "after info a b", "doevents now", "vwait", "ticks 1",
+                        "timer start", "time"});
 }
 
 TEST(EventTest, TicksAndTimers) {
@@ -71,7 +72,7 @@ TEST(EventTest, TicksAndTimers) {
       {"set t [ticks]; sleep 1234; - [ticks] $t", "", "1234", 0},
       {"timer start a; sleep 40; timer start b; sleep 2; list [timer elapsed a] [timer stop b] [timer stop a]", "",
        "42 2 42", 0},
-      {"timer start a; timer stop a; timer elapsed a", "timer: no timer named 'a' \r\n", "", 1},
+      {"timer start a; timer stop a; timer elapsed a", "timer: no timer named 'a' \r\n", "0", 1},
       {"timer pause a", "timer: unknown subcommand 'pause': must be start, elapsed or stop \r\n", "", 1},
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/script_harness.h"
+#include "data/arg_errors.h"
 
 TEST(SystemTest, Environment) {
   unsetenv("QUARN_SYSTEM_TEST");
@@ -18,8 +19,8 @@ TEST(SystemTest, Environment) {
       {"getenv A=B x", "", "x", 0},
       {"setenv A=B 1", "setenv: invalid name or value 'A=B' \r\n", "", 1},
       {"setenv {} 1", "setenv: invalid name or value '' \r\n", "", 1},
-      {"getenv", "", "", 6},
   });
+  ExpectWrongArgCounts({"getenv", "setenv a b c", "pid 1", "hostname x", "win_error 1 2"});
   EXPECT_EQ(std::getenv("QUARN_SYSTEM_TEST"), nullptr);
 }
 
