@@ -1,6 +1,6 @@
 // after, vwait and doevents: queued scripts and the waits that run them.
-#include "data/list.h"
-#include "expr/numbers.h"
+#include "support/list.h"
+#include "support/numbers.h"
 #include "system/events.h"
 #include "system/system_commands.h"
 #include "system/system_state.h"

@@ -1,6 +1,6 @@
 #include "system/time_args.h"
 
-#include "expr/numbers.h"
+#include "support/numbers.h"
 #include "support/ascii.h"
 #include "system/date_text.h"
 

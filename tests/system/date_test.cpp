@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 
 // Runs a test in a given time zone and puts the old one back.
 class ZoneFixture : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 #include "console/platform.h"
 
 TEST(EventTest, AfterAndVwait) {

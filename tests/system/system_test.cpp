@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/script_harness.h"
-#include "data/arg_errors.h"
+#include "strings/arg_errors.h"
 
 TEST(SystemTest, Environment) {
   unsetenv("QUARN_SYSTEM_TEST");
