@@ -8,8 +8,19 @@
 uint32_t PlatformTickCount();
 // Waits ms divided by the time scale (on the virtual clock: advances it by that much).
 void PlatformSleep(int64_t ms);
+// How long a wait of ms lasts on the clock of PlatformMicroseconds (divided by the time
+// scale; at most kMaxWaitMicroseconds, 0 for ms <= 0).
+inline constexpr int64_t kMaxWaitMicroseconds = int64_t(1) << 52;  // about 142 years
+int64_t PlatformWaitMicroseconds(int64_t ms);
+// Waits until PlatformMicroseconds reaches `micros` (on the virtual clock: moves it there).
+void PlatformSleepUntil(int64_t micros);
 // Millisecond field of the current wall-clock time (0..999).
 int PlatformMillisecond();
+// Microseconds since start, monotonic and not wrapping (the virtual clock's count in tests).
+int64_t PlatformMicroseconds();
+// Microseconds since 1970-01-01 UTC; on the virtual clock, the wall time when it was
+// switched on plus the virtual count, so waits move it as they move the tick count.
+int64_t PlatformWallMicroseconds();
 // Tests: waits advance a virtual clock (starting at 0) instead of sleeping.
 void PlatformUseVirtualClock(bool on);
 // The process-wide factor every wait is divided by (10: ten times faster); nothing else

@@ -1,8 +1,8 @@
 // halt, resume, call, gosub, goto, sleep and ".".
-#include "console/platform.h"
 #include "control/commands.h"
 #include "support/numbers.h"
 #include "interp/options.h"
+#include "system/events.h"
 
 // halt enters single-step mode while breakpoints are enabled; resume leaves it.
 QUARN_HANDLER(quarnCommandHalt) {
@@ -56,12 +56,13 @@ QUARN_HANDLER(quarnCommandGoto) {
   return RC_GOTO;
 }
 
-// sleep ms: a negative duration sleeps 0 ms.
+// sleep ms: a negative duration sleeps 0 ms. Events queued by `after` run as they fall
+// due; one that fails ends the sleep with its code.
 QUARN_HANDLER(quarnCommandSleep) {
   QUARN_MARK();
   if (argc != 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const int64_t ms = dec_to_int64(argv[1]);
-  PlatformSleep(ms > 0 ? ms : 0);
+  if (ReturnCode code = wait_running_events(interp, ms > 0 ? ms : 0); code != RC_OK) return code;
   return quarnSetResult(interp, "1");
 }
 

@@ -18,5 +18,6 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit) {
   quarnRegisterTextCommands(interp);
   quarnRegisterRecordsCommands(interp);
   quarnRegisterDebugCommands(interp);
+  quarnRegisterSystemCommands(interp);
   if (!omit_exit) quarnRegisterExitCommand(interp);
 }

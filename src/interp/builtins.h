@@ -18,5 +18,6 @@ void quarnRegisterFilesCommands(Interp* interp);
 void quarnRegisterTextCommands(Interp* interp);
 void quarnRegisterRecordsCommands(Interp* interp);
 void quarnRegisterDebugCommands(Interp* interp);
+void quarnRegisterSystemCommands(Interp* interp);
 // `exit`, registered last unless the caller omits it.
 void quarnRegisterExitCommand(Interp* interp);

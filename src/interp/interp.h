@@ -125,6 +125,7 @@ struct CommandSpec {
 
 // ---------------------------------------------------------------- interpreter
 struct StreamTable;  // files opened by scripts (files/stream_table.h)
+struct SystemState;  // queued events and stopwatches of the time commands
 
 // A number never handed out before in this process: registry generations.
 uint64_t quarnNextGeneration();
@@ -156,6 +157,7 @@ struct Interp {
   std::vector<std::unique_ptr<CallFrame>> spare_frames;
   // Streams the script opened, made on first use; whatever is still open closes with the interpreter.
   std::shared_ptr<StreamTable> streams;
+  std::shared_ptr<SystemState> system;  // made on first use
 };
 
 // ---------------------------------------------------------------- process-wide state

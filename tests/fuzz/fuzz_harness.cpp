@@ -15,8 +15,9 @@
 #include "preprocess/prepare.h"
 
 namespace {
-// Commands that act outside the process (programs, files, devices, raw memory) or wait for
-// a person at the keyboard: a fuzzer must not reach them. Unregistered names are skipped.
+// Commands that act outside the process (programs, files, devices, raw memory, the
+// environment) or wait for a person at the keyboard: a fuzzer must not reach them.
+// Unregistered names are skipped.
 constexpr const char* kOutsideCommands[] = {
     "autoexec", "cd",      "chdir",   "cli",    "clipboard", "close",     "copyfile", "debug",    "elevate", "exec",
     "getkey",   "gets",    "http",    "input",  "inputbox",  "interp",    "lib",      "load",     "md",      "mkdir",

@@ -1,0 +1,97 @@
+// The environment and the process: getenv, setenv, hostname, username, pid, tid,
+// getsid, is_admin.
+#include <pwd.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "system/system_commands.h"
+#include "system/time_args.h"
+
+namespace {
+// A name the environment can hold: not empty, no "=" and no NUL.
+bool valid_env_name(std::string_view name) {
+  return !name.empty() && name.find('=') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+ReturnCode system_error(Interp* interp, const Value& command) {
+  quarnError(interp, "%s: %s\r\n", command.c_str(), std::strerror(errno));
+  return RC_ERROR;
+}
+}  // namespace
+
+// getenv NAME ?DEFAULT?: the variable's value; DEFAULT (or the empty text) when it is unset.
+QUARN_HANDLER(quarnCommandGetenv) {
+  QUARN_MARK();
+  if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  const char* value = valid_env_name(argv[1]) ? std::getenv(argv[1].c_str()) : nullptr;
+  if (value) return quarnSetResult(interp, value);
+  return quarnSetResult(interp, argc == 3 ? std::string_view(argv[2]) : std::string_view());
+}
+
+// setenv NAME ?VALUE?: sets the variable for this process and the programs it starts;
+// without a value removes it.
+QUARN_HANDLER(quarnCommandSetenv) {
+  QUARN_MARK();
+  if (argc < 2 || argc > 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  if (!valid_env_name(argv[1]) || (argc == 3 && std::string_view(argv[2]).find('\0') != std::string_view::npos)) {
+    quarnError(interp, "%s: invalid name or value '%s'\r\n", argv[0].c_str(), argv[1].c_str());
+    return RC_ERROR;
+  }
+  const int failed = argc == 3 ? ::setenv(argv[1].c_str(), argv[2].c_str(), 1) : ::unsetenv(argv[1].c_str());
+  if (failed) return system_error(interp, argv[0]);
+  return quarnSetResult(interp, "");
+}
+
+QUARN_HANDLER(quarnCommandHostname) {
+  QUARN_MARK();
+  if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return system_error(interp, argv[0]);
+  return quarnSetResult(interp, name);
+}
+
+// username: the effective user's login name (its number when it has none).
+QUARN_HANDLER(quarnCommandUsername) {
+  QUARN_MARK();
+  if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  const uid_t uid = geteuid();
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+    return quarnSetResult(interp, found->pw_name);
+  return set_integer_result(interp, uid);
+}
+
+QUARN_HANDLER(quarnCommandPid) {
+  QUARN_MARK();
+  if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  return set_integer_result(interp, getpid());
+}
+
+QUARN_HANDLER(quarnCommandTid) {
+  QUARN_MARK();
+  if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  return set_integer_result(interp, static_cast<int64_t>(syscall(SYS_gettid)));
+}
+
+// getsid: the session id of this process.
+QUARN_HANDLER(quarnCommandGetsid) {
+  QUARN_MARK();
+  if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  const pid_t sid = getsid(0);
+  if (sid < 0) return system_error(interp, argv[0]);
+  return set_integer_result(interp, sid);
+}
+
+// is_admin, is_elevated: "1" when the effective user is root.
+QUARN_HANDLER(quarnCommandIsAdmin) {
+  QUARN_MARK();
+  if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  return quarnSetResultFlag(interp, geteuid() == 0);
+}
