@@ -15,5 +15,7 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit) {
   quarnRegisterScreenCommands(interp);
   quarnRegisterDevicesCommands(interp);
   quarnRegisterFilesCommands(interp);
+  quarnRegisterRecordsCommands(interp);
+  quarnRegisterMiscCommands(interp);
   if (!omit_exit) quarnRegisterExitCommand(interp);
 }

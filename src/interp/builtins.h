@@ -15,5 +15,7 @@ void quarnRegisterOutputCommands(Interp* interp);
 void quarnRegisterScreenCommands(Interp* interp);
 void quarnRegisterDevicesCommands(Interp* interp);
 void quarnRegisterFilesCommands(Interp* interp);
+void quarnRegisterRecordsCommands(Interp* interp);
+void quarnRegisterMiscCommands(Interp* interp);
 // `exit`, registered last unless the caller omits it.
 void quarnRegisterExitCommand(Interp* interp);

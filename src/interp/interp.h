@@ -152,6 +152,9 @@ struct Interp {
   CallFrame* global_frame() const { return frame_store.front().get(); }
   // Dropped frames kept, emptied, for the next calls (a procedure call then allocates no frame).
   std::vector<std::unique_ptr<CallFrame>> spare_frames;
+  // State of command families beyond the core (byte buffers, record types), by family name;
+  // it lives as long as the interpreter.
+  std::unordered_map<std::string, std::shared_ptr<void>> family_state;
 };
 
 // ---------------------------------------------------------------- process-wide state

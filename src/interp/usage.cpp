@@ -9,7 +9,8 @@ const char* quarnCommandUsage(std::string_view name) {
     std::unordered_map<std::string_view, const char*> map;
     for (auto table : {quarnInterpUsage(), quarnControlUsage(), quarnPreprocessUsage(), quarnExprUsage(),
                        quarnListsUsage(), quarnStringsUsage(), quarnArraysUsage(), quarnOutputUsage(),
-                       quarnScreenUsage(), quarnDevicesUsage(), quarnFilesUsage()})
+                       quarnScreenUsage(), quarnDevicesUsage(), quarnFilesUsage(), quarnRecordsUsage(),
+                       quarnMiscUsage()})
       for (const CommandUsage& row : table) map.emplace(row.name, row.usage);
     return map;
   }();

@@ -21,6 +21,8 @@ std::span<const CommandUsage> quarnOutputUsage();
 std::span<const CommandUsage> quarnScreenUsage();
 std::span<const CommandUsage> quarnDevicesUsage();
 std::span<const CommandUsage> quarnFilesUsage();
+std::span<const CommandUsage> quarnRecordsUsage();
+std::span<const CommandUsage> quarnMiscUsage();
 
 // The usage line of a built-in command, or null when none is written.
 const char* quarnCommandUsage(std::string_view name);

@@ -15,14 +15,14 @@
 #include "launcher/prepare.h"
 
 namespace {
-// Commands that act outside the process (programs, files, devices, raw memory) or wait for
+// Commands that act outside the process (programs, files, devices) or wait for
 // a person at the keyboard: a fuzzer must not reach them. Unregistered names are skipped.
 constexpr const char* kOutsideCommands[] = {
     "autoexec", "cd",      "chdir",   "cli",    "clipboard", "close",     "copyfile", "debug",    "elevate", "exec",
     "getkey",   "gets",    "http",    "input",  "inputbox",  "interp",    "lib",      "load",     "md",      "mkdir",
-    "mkdirs",   "mktemp",  "movefile", "msgbox", "open",      "pause",     "pipe",     "play_wav", "beep",    "read",
+    "mkdirs",   "mktemp",  "movefile", "msgbox", "open",      "pause",     "play_wav", "beep",    "read",
     "ren",      "rmdir",   "run",     "setenv", "shell",     "source",    "spawn",    "trace",    "unlink",  "waitkey",
-    "writefile", "malloc", "memcpy",  "memset", "dumpmem",   "ofaddress", "ofaddressb", "strptr", "content"};
+    "writefile", "content", "input_csv"};
 
 void reset_process_state() {
   ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);

@@ -1,0 +1,34 @@
+// Handlers of the records folder: dictionaries, records of typed fields, byte buffers held by
+// handle, and the list utilities.
+#pragma once
+
+#include <string_view>
+
+#include "interp/commands.h"
+
+// A true value for the commands that test one: a non-zero number, "true", "yes" or "on"
+// (any case).
+bool is_true_text(std::string_view text);
+
+QUARN_HANDLER(quarnCommandDict);
+
+QUARN_HANDLER(quarnCommandStruct);
+QUARN_HANDLER(quarnCommandMemberGet);
+QUARN_HANDLER(quarnCommandMemberSet);
+
+QUARN_HANDLER(quarnCommandMalloc);
+QUARN_HANDLER(quarnCommandNew);
+QUARN_HANDLER(quarnCommandMemcpy);
+QUARN_HANDLER(quarnCommandMemset);
+QUARN_HANDLER(quarnCommandDumpmem);
+QUARN_HANDLER(quarnCommandIsPointer);
+QUARN_HANDLER(quarnCommandAddressof);
+QUARN_HANDLER(quarnCommandStrptr);
+QUARN_HANDLER(quarnCommandOfaddress);
+QUARN_HANDLER(quarnCommandOfaddressb);
+
+QUARN_HANDLER(quarnCommandRange);
+QUARN_HANDLER(quarnCommandSwap);
+QUARN_HANDLER(quarnCommandLCount);
+QUARN_HANDLER(quarnCommandFilter);
+QUARN_HANDLER(quarnCommandEnum);
