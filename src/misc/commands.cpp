@@ -2,42 +2,43 @@
 #include "interp/builtins.h"
 #include "interp/interp.h"
 #include "misc/misc_commands.h"
+#include "records/records_commands.h"
 
 namespace {
-const CommandSpec kCommands[] = {
+const CommandSpec kMiscCommands[] = {
     // services this system does not have
-    {"encrypt", quarnCommandUnavailable},
-    {"decrypt", quarnCommandUnavailable},
-    {"clipboard", quarnCommandUnavailable},
-    {"http", quarnCommandUnavailable},
-    {"get_fileopen", quarnCommandUnavailable},
-    {"get_filesave", quarnCommandUnavailable},
-    {"get_folder", quarnCommandUnavailable},
+    {"encrypt", quarnEmptyOnError<quarnCommandUnavailable>},
+    {"decrypt", quarnEmptyOnError<quarnCommandUnavailable>},
+    {"clipboard", quarnEmptyOnError<quarnCommandUnavailable>},
+    {"http", quarnEmptyOnError<quarnCommandUnavailable>},
+    {"get_fileopen", quarnEmptyOnError<quarnCommandUnavailable>},
+    {"get_filesave", quarnEmptyOnError<quarnCommandUnavailable>},
+    {"get_folder", quarnEmptyOnError<quarnCommandUnavailable>},
     // input
-    {"inputbox", quarnCommandInputbox},
-    {"input_csv", quarnCommandInputCsv},
+    {"inputbox", quarnEmptyOnError<quarnCommandInputbox>},
+    {"input_csv", quarnEmptyOnError<quarnCommandInputCsv>},
     // flow
     {"chain", quarnCommandChain},
     {"on", quarnCommandOn},
     {"pipe", quarnCommandPipe},
-    {"<=>", quarnCommandCompare3},
+    {"<=>", quarnEmptyOnError<quarnCommandCompare3>},
     // text
-    {"addslash", quarnCommandAddslash},
-    {"replacechar", quarnCommandReplacechar},
-    {"slice", quarnCommandSlice},
-    {"wchar_length", quarnCommandWcharLength},
-    {"wchar_to_string", quarnCommandWcharToString},
+    {"addslash", quarnEmptyOnError<quarnCommandAddslash>},
+    {"replacechar", quarnEmptyOnError<quarnCommandReplacechar>},
+    {"slice", quarnEmptyOnError<quarnCommandSlice>},
+    {"wchar_length", quarnEmptyOnError<quarnCommandWcharLength>},
+    {"wchar_to_string", quarnEmptyOnError<quarnCommandWcharToString>},
     // kept state and the system
     {"static", quarnCommandStatic},
-    {"store", quarnCommandStore},
-    {"autoexec", quarnCommandAutoexec},
+    {"store", quarnEmptyOnError<quarnCommandStore>},
+    {"autoexec", quarnEmptyOnError<quarnCommandAutoexec>},
     {"interp", quarnCommandInterp},
-    {"util", quarnCommandUtil},
-    {"find", quarnCommandFind},
+    {"util", quarnEmptyOnError<quarnCommandUtil>},
+    {"find", quarnEmptyOnError<quarnCommandFind>},
     {"chdir", quarnCommandForward},
     {"md", quarnCommandForward},
     {nullptr, nullptr},
 };
 }  // namespace
 
-void quarnRegisterMiscCommands(Interp* interp) { quarnRegisterTable(interp, std::span(kCommands, std::size(kCommands) - 1)); }
+void quarnRegisterMiscCommands(Interp* interp) { quarnRegisterTable(interp, std::span(kMiscCommands, std::size(kMiscCommands) - 1)); }

@@ -4,36 +4,36 @@
 #include "records/records_commands.h"
 
 namespace {
-const CommandSpec kCommands[] = {
+const CommandSpec kRecordsCommands[] = {
     // dictionaries and records
-    {"dict", quarnCommandDict},
-    {"struct", quarnCommandStruct},
-    {"->", quarnCommandMemberGet},
-    {"=>", quarnCommandMemberSet},
-    {"=>>", quarnCommandMemberSet},
+    {"dict", quarnEmptyOnError<quarnCommandDict>},
+    {"struct", quarnEmptyOnError<quarnCommandStruct>},
+    {"->", quarnEmptyOnError<quarnCommandMemberGet>},
+    {"=>", quarnEmptyOnError<quarnCommandMemberSet>},
+    {"=>>", quarnEmptyOnError<quarnCommandMemberSet>},
     // byte buffers
-    {"malloc", quarnCommandMalloc},
-    {"new", quarnCommandNew},
-    {"memcpy", quarnCommandMemcpy},
-    {"memset", quarnCommandMemset},
-    {"dumpmem", quarnCommandDumpmem},
-    {"is_pointer", quarnCommandIsPointer},
-    {"addressof", quarnCommandAddressof},
-    {"addressofb", quarnCommandAddressof},
-    {"strptr", quarnCommandStrptr},
-    {"ofaddress", quarnCommandOfaddress},
-    {"@>", quarnCommandOfaddress},
-    {"ofaddressb", quarnCommandOfaddressb},
+    {"malloc", quarnEmptyOnError<quarnCommandMalloc>},
+    {"new", quarnEmptyOnError<quarnCommandNew>},
+    {"memcpy", quarnEmptyOnError<quarnCommandMemcpy>},
+    {"memset", quarnEmptyOnError<quarnCommandMemset>},
+    {"dumpmem", quarnEmptyOnError<quarnCommandDumpmem>},
+    {"is_pointer", quarnEmptyOnError<quarnCommandIsPointer>},
+    {"addressof", quarnEmptyOnError<quarnCommandAddressof>},
+    {"addressofb", quarnEmptyOnError<quarnCommandAddressof>},
+    {"strptr", quarnEmptyOnError<quarnCommandStrptr>},
+    {"ofaddress", quarnEmptyOnError<quarnCommandOfaddress>},
+    {"@>", quarnEmptyOnError<quarnCommandOfaddress>},
+    {"ofaddressb", quarnEmptyOnError<quarnCommandOfaddressb>},
     // list utilities
-    {"range", quarnCommandRange},
-    {"swap", quarnCommandSwap},
-    {"lcount", quarnCommandLCount},
-    {"filter", quarnCommandFilter},
-    {"enum", quarnCommandEnum},
+    {"range", quarnEmptyOnError<quarnCommandRange>},
+    {"swap", quarnEmptyOnError<quarnCommandSwap>},
+    {"lcount", quarnEmptyOnError<quarnCommandLCount>},
+    {"filter", quarnEmptyOnError<quarnCommandFilter>},
+    {"enum", quarnEmptyOnError<quarnCommandEnum>},
     {nullptr, nullptr},
 };
 }  // namespace
 
 void quarnRegisterRecordsCommands(Interp* interp) {
-  quarnRegisterTable(interp, std::span(kCommands, std::size(kCommands) - 1));
+  quarnRegisterTable(interp, std::span(kRecordsCommands, std::size(kRecordsCommands) - 1));
 }

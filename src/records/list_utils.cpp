@@ -69,7 +69,11 @@ QUARN_HANDLER(quarnCommandSwap) {
   Value saved = interp->result;
   Value values[2];
   for (int i = 0; i < 2; ++i) {
-    if (quarnSetVar(interp, argv[i + 1].view(), std::nullopt, true) != RC_OK) return RC_ERROR;
+    if (quarnSetVar(interp, argv[i + 1].view(), std::nullopt, false) != RC_OK) {
+      interp->result = std::move(saved);
+      quarnError(interp, "%s: Variable '%s' not found\r\n", argv[0].c_str(), argv[i + 1].c_str());
+      return RC_ERROR;
+    }
     values[i] = interp->result;
   }
   interp->result = std::move(saved);

@@ -10,6 +10,14 @@
 // (any case).
 bool is_true_text(std::string_view text);
 
+// A handler whose failures leave an empty result, as the other text commands' do.
+template <CommandHandler handler>
+ReturnCode quarnEmptyOnError(Interp* interp, int argc, Value* argv, void* private_data) {
+  const ReturnCode code = handler(interp, argc, argv, private_data);
+  if (code == RC_ERROR) interp->result.clear();
+  return code;
+}
+
 QUARN_HANDLER(quarnCommandDict);
 
 QUARN_HANDLER(quarnCommandStruct);

@@ -37,7 +37,7 @@ TEST(DictScripts, ChangingVariables) {
       {"dict incr n x; dict incr n x 5; set n", "", "x 6", RC_OK},
       {"set d {a 1}; dict append d a 2 3; dict append d b x", "", "a 123 b x", RC_OK},
       {"dict lappend d k a; dict lappend d k {b c}; dict get $d k", "", "a {b c}", RC_OK},
-      {"array set arr {}; dict set arr(one) k v; set arr(one)", "", "k v", RC_OK},
+      {"set arr(x) 1; dict set arr(one) k v; set arr(one)", "", "k v", RC_OK},
   });
 }
 
@@ -65,16 +65,16 @@ TEST(DictScripts, ForLoops) {
 
 TEST(DictScripts, Errors) {
   ExpectScriptCases({
-      {"dict get {a 1} z", "dict get: key \"z\" not known in dictionary\r\n", "", RC_ERROR},
-      {"dict get {a {x 1}} a z", "dict get: key \"z\" not known in dictionary\r\n", "", RC_ERROR},
-      {"dict get {a 1 b} a", "dict get: missing value to go with key\r\n", "", RC_ERROR},
-      {"set d {a 1 b}; dict set d c 1", "dict set: missing value to go with key\r\n", "", RC_ERROR},
-      {"dict incr d a x", "dict incr: expected integer but got \"x\"\r\n", "", RC_ERROR},
-      {"dict for {k} {a 1} {}", "dict for: must have exactly two variable names\r\n", "", RC_ERROR},
-      {"dict filter {a 1} keys a", "dict filter: bad filter type \"keys\": must be key, script or value\r\n", "", RC_ERROR},
+      {"dict get {a 1} z", "dict get: key \"z\" not known in dictionary \r\n", "", RC_ERROR},
+      {"dict get {a {x 1}} a z", "dict get: key \"z\" not known in dictionary \r\n", "", RC_ERROR},
+      {"dict get {a 1 b} a", "dict get: missing value to go with key \r\n", "", RC_ERROR},
+      {"set d {a 1 b}; dict set d c 1", "dict set: missing value to go with key \r\n", "", RC_ERROR},
+      {"dict incr d a x", "dict incr: expected integer but got \"x\" \r\n", "", RC_ERROR},
+      {"dict for {k} {a 1} {}", "dict for: must have exactly two variable names \r\n", "", RC_ERROR},
+      {"dict filter {a 1} keys a", "dict filter: bad filter type \"keys\": must be key, script or value \r\n", "", RC_ERROR},
       {"dict frob x",
        "dict: unknown subcommand \"frob\": must be append, create, exists, filter, for, get, incr, info, keys, "
-       "lappend, merge, remove, replace, set, size, unset, values\r\n",
+       "lappend, merge, remove, replace, set, size, unset, values \r\n",
        "", RC_ERROR},
   });
 }

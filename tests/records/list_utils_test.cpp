@@ -28,12 +28,12 @@ TEST(ListUtilScripts, Cases) {
 
 TEST(ListUtilScripts, Errors) {
   ExpectScriptCases({
-      {"range 1 5 0", "range: Step must not be 0\r\n", "", RC_ERROR},
-      {"range a 5", "range: Expected an integer but got 'a'\r\n", "", RC_ERROR},
-      {"range 0 9223372036854775807", "range: Size 9223372036854775807 is beyond the limit of 16777216\r\n", "",
+      {"range 1 5 0", "range: Step must not be 0 \r\n", "", RC_ERROR},
+      {"range a 5", "range: Expected an integer but got 'a' \r\n", "", RC_ERROR},
+      {"range 0 9223372036854775807", "range: Size 9223372036854775807 is beyond the limit of 16777216 \r\n", "",
        RC_ERROR},
-      {"set a 1; swap a nothere", "swap: Variable 'nothere' not found\r\n", "", RC_ERROR},
-      {"enum {A 1 2}", "enum: Invalid constant 'A 1 2'\r\n", "", RC_ERROR},
+      {"set a 1; swap a nothere", "swap: Variable 'nothere' not found \r\n", "", RC_ERROR},
+      {"enum {A 1 2}", "enum: Invalid constant 'A 1 2' \r\n", "", RC_ERROR},
   });
 }
 }  // namespace

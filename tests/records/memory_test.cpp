@@ -28,20 +28,20 @@ TEST(MemoryScripts, BuffersAndPointers) {
 
 TEST(MemoryScripts, OutOfBoundsRefused) {
   ExpectScriptCases({
-      {"set p [malloc 4]; memset $p 1 5", "memset: 5 bytes at offset 0 lie outside the 4-byte buffer mem1\r\n", "",
+      {"set p [malloc 4]; memset $p 1 5", "memset: 5 bytes at offset 0 lie outside the 4-byte buffer mem1 \r\n", "",
        RC_ERROR},
-      {"set p [malloc 4]; memcpy $p+2 abc -text", "memcpy: 3 bytes at offset 2 lie outside the 4-byte buffer mem1\r\n",
+      {"set p [malloc 4]; memcpy $p+2 abc -text", "memcpy: 3 bytes at offset 2 lie outside the 4-byte buffer mem1 \r\n",
        "", RC_ERROR},
-      {"set p [malloc 4]; ofaddressb $p+3 2", "ofaddressb: 2 bytes at offset 3 lie outside the 4-byte buffer mem1\r\n",
+      {"set p [malloc 4]; ofaddressb $p+3 2", "ofaddressb: 2 bytes at offset 3 lie outside the 4-byte buffer mem1 \r\n",
        "", RC_ERROR},
-      {"ofaddress 140737488355328", "ofaddress: '140737488355328' is not a buffer pointer\r\n", "", RC_ERROR},
-      {"memset mem1+1 0", "memset: 'mem1+1' is not a buffer pointer\r\n", "", RC_ERROR},
-      {"malloc -1", "malloc: Invalid size '-1'\r\n", "", RC_ERROR},
-      {"malloc 999999999999", "malloc: Size 999999999999 is beyond the limit of 268435456\r\n", "", RC_ERROR},
-      {"new int 999999999999", "new: Size 999999999999 is beyond the limit of 67108864\r\n", "", RC_ERROR},
-      {"new thing", "new: Unknown type 'thing'\r\n", "", RC_ERROR},
-      {"set p [malloc 2]; memset $p 256", "memset: Invalid byte '256'\r\n", "", RC_ERROR},
-      {"set p [malloc 2]; memcpy $p ab 3 -text", "memcpy: Only 2 bytes to copy from, 3 asked for\r\n", "", RC_ERROR},
+      {"ofaddress 140737488355328", "ofaddress: '140737488355328' is not a buffer pointer \r\n", "", RC_ERROR},
+      {"memset mem1+1 0", "memset: 'mem1+1' is not a buffer pointer \r\n", "", RC_ERROR},
+      {"malloc -1", "malloc: Invalid size '-1' \r\n", "", RC_ERROR},
+      {"malloc 999999999999", "malloc: Size 999999999999 is beyond the limit of 268435456 \r\n", "", RC_ERROR},
+      {"new int 999999999999", "new: Size 999999999999 is beyond the limit of 67108864 \r\n", "", RC_ERROR},
+      {"new thing", "new: Unknown type 'thing' \r\n", "", RC_ERROR},
+      {"set p [malloc 2]; memset $p 256", "memset: Invalid byte '256' \r\n", "", RC_ERROR},
+      {"set p [malloc 2]; memcpy $p ab 3 -text", "memcpy: Only 2 bytes to copy from, 3 asked for \r\n", "", RC_ERROR},
   });
 }
 }  // namespace

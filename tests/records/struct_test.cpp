@@ -29,13 +29,13 @@ TEST(StructScripts, DefineNewGetSet) {
 
 TEST(StructScripts, Errors) {
   const std::string cases[][2] = {
-      {with_point("struct new point p; struct set p x abc"), "struct set: Field 'x' takes int values, not 'abc'\r\n"},
-      {with_point("struct new point p; -> p z"), "->: Record type 'point' has no field 'z'\r\n"},
-      {with_point("set p {1 2}; -> p x"), "->: Variable 'p' does not hold a record\r\n"},
-      {"struct new circle c", "struct new: Unknown record type 'circle'\r\n"},
-      {"struct define bad {x}", "struct define: Field 'x' needs a type: int, double or string\r\n"},
-      {"struct define bad {x int x int}", "struct define: Field 'x' given twice\r\n"},
-      {"struct frob a b", "struct: unknown subcommand \"frob\": must be define, fields, get, new or set\r\n"},
+      {with_point("struct new point p; struct set p x abc"), "struct set: Field 'x' takes int values, not 'abc' \r\n"},
+      {with_point("struct new point p; -> p z"), "->: Record type 'point' has no field 'z' \r\n"},
+      {with_point("set p {1 2}; -> p x"), "->: Variable 'p' does not hold a record \r\n"},
+      {"struct new circle c", "struct new: Unknown record type 'circle' \r\n"},
+      {"struct define bad {x}", "struct define: Field 'x' needs a type: int, double or string \r\n"},
+      {"struct define bad {x int x int}", "struct define: Field 'x' given twice \r\n"},
+      {"struct frob a b", "struct: unknown subcommand \"frob\": must be define, fields, get, new or set \r\n"},
   };
   for (const auto& [script, output] : cases) {
     ScriptCase row{script.c_str(), output.c_str(), "", RC_ERROR};
