@@ -186,7 +186,7 @@ ReturnCode dict_info(DictCall& c) {
   const DictReading& reading = dict_reading(c.argv[2], scratch);
   if (reading.odd) return c.fail_not_dict();
   return quarnSetResult(c.interp, std::to_string(reading.pairs.size()) + " entries in table, " +
-                                      std::to_string(reading.index.bucket_count()) + " buckets");
+                                      std::to_string(reading.slots.size()) + " slots");
 }
 
 // The two variable names of `dict for` and `dict filter script`.
