@@ -20,21 +20,19 @@ void read_dict(std::string_view text, DictReading& out) {
   out.odd = n % 2 != 0;
   if (out.odd) return;
   out.pairs.reserve(n / 2);
-  out.hashes.reserve(n / 2);
   size_t size = 4;
   while (size < n) size *= 2;  // n: twice the keys at most
   out.slots.assign(size, 0);
   for (size_t i = 0; i < n; i += 2) {
     const std::string_view key = out.items[i], value = out.items[i + 1];
     const uint32_t hash = DictReading::hash_key(key);
-    uint32_t& slot = out.slots[out.slot_of(key, hash)];
+    uint64_t& slot = out.slots[out.slot_of(key, hash)];
     if (slot) {
-      out.pairs[slot - 1].second = value;
+      out.pairs[DictReading::position(slot)].second = value;
       continue;
     }
+    slot = DictReading::make_slot(hash, out.pairs.size());
     out.pairs.emplace_back(key, value);
-    out.hashes.push_back(hash);
-    slot = static_cast<uint32_t>(out.pairs.size());
   }
 }
 

@@ -18,25 +18,26 @@
 struct DictReading {
   ListItems items;  // holds elements the list reader rewrote
   std::vector<std::pair<std::string_view, std::string_view>> pairs;  // in order, keys unique
-  std::vector<uint32_t> hashes;  // of each pair's key
-  // Open addressing over pairs: 0 an empty slot, else a position in pairs plus one. At most
-  // half full, a power of two long.
-  std::vector<uint32_t> slots;
+  // Open addressing over pairs: 0 an empty slot, else the key's hash in the high half and its
+  // position in pairs plus one in the low half. At most half full, a power of two long.
+  std::vector<uint64_t> slots;
   bool odd = false;  // an odd number of elements: not a dictionary
 
   // The value of a key, or null.
   const std::string_view* find(std::string_view key) const {
     if (slots.empty()) return nullptr;
-    const uint32_t slot = slots[slot_of(key, hash_key(key))];
-    return slot ? &pairs[slot - 1].second : nullptr;
+    const uint64_t slot = slots[slot_of(key, hash_key(key))];
+    return slot ? &pairs[position(slot)].second : nullptr;
   }
   static uint32_t hash_key(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
+  static size_t position(uint64_t slot) { return static_cast<size_t>(static_cast<uint32_t>(slot) - 1); }
+  static uint64_t make_slot(uint32_t hash, size_t position) { return uint64_t{hash} << 32 | (position + 1); }
   // The slot holding key, or the empty slot where it would go.
   size_t slot_of(std::string_view key, uint32_t hash) const {
     const size_t mask = slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      const uint32_t slot = slots[i];
-      if (!slot || (hashes[slot - 1] == hash && pairs[slot - 1].first == key)) return i;
+      const uint64_t slot = slots[i];
+      if (!slot || ((slot >> 32) == hash && pairs[position(slot)].first == key)) return i;
     }
   }
 };
