@@ -19,5 +19,6 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit) {
   quarnRegisterRecordsCommands(interp);
   quarnRegisterDebugCommands(interp);
   quarnRegisterSystemCommands(interp);
+  quarnRegisterMiscCommands(interp);
   if (!omit_exit) quarnRegisterExitCommand(interp);
 }

@@ -19,5 +19,6 @@ void quarnRegisterTextCommands(Interp* interp);
 void quarnRegisterRecordsCommands(Interp* interp);
 void quarnRegisterDebugCommands(Interp* interp);
 void quarnRegisterSystemCommands(Interp* interp);
+void quarnRegisterMiscCommands(Interp* interp);
 // `exit`, registered last unless the caller omits it.
 void quarnRegisterExitCommand(Interp* interp);

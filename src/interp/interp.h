@@ -158,6 +158,9 @@ struct Interp {
   // Streams the script opened, made on first use; whatever is still open closes with the interpreter.
   std::shared_ptr<StreamTable> streams;
   std::shared_ptr<SystemState> system;  // made on first use
+  // State of command families beyond the core (byte buffers, record types), by family name;
+  // it lives as long as the interpreter.
+  std::unordered_map<std::string, std::shared_ptr<void>> family_state;
 };
 
 // ---------------------------------------------------------------- process-wide state

@@ -6,7 +6,18 @@
 namespace {
 struct KeptLists final : ValueForm {
   std::unique_ptr<ReadList> readings[3];
+  std::unique_ptr<ValueForm> extra;
 };
+
+KeptLists& kept_lists(const Value& value) {
+  auto* kept = dynamic_cast<KeptLists*>(value.form(FormKind::Data));
+  if (!kept) {
+    auto fresh = std::make_unique<KeptLists>();
+    kept = fresh.get();
+    value.keep_form(FormKind::Data, std::move(fresh));
+  }
+  return *kept;
+}
 
 void read_into(ReadList& list, std::string_view text, ListReader reader) {
   switch (reader) {
@@ -19,16 +30,19 @@ void read_into(ReadList& list, std::string_view text, ListReader reader) {
 
 const ReadList* kept_list(const Value& value, ListReader reader) {
   if (value.size() < kMinCachedList) return nullptr;
-  auto* kept = dynamic_cast<KeptLists*>(value.form(FormKind::Data));
-  if (!kept) {
-    auto fresh = std::make_unique<KeptLists>();
-    kept = fresh.get();
-    value.keep_form(FormKind::Data, std::move(fresh));
-  }
-  std::unique_ptr<ReadList>& reading = kept->readings[static_cast<size_t>(reader)];
+  std::unique_ptr<ReadList>& reading = kept_lists(value).readings[static_cast<size_t>(reader)];
   if (!reading) {
     reading = std::make_unique<ReadList>();
     read_into(*reading, value.view(), reader);
   }
   return reading.get();
+}
+
+ValueForm* kept_extra(const Value& value) {
+  auto* kept = dynamic_cast<KeptLists*>(value.form(FormKind::Data));
+  return kept ? kept->extra.get() : nullptr;
+}
+
+void keep_extra(const Value& value, std::unique_ptr<ValueForm> form) {
+  if (!value.empty()) kept_lists(value).extra = std::move(form);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,3 +25,8 @@ constexpr size_t kMinCachedList = 256;
 // The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
 // null for a text shorter than kMinCachedList. Valid while the value's text is unchanged.
 const ReadList* kept_list(const Value& value, ListReader reader);
+
+// A further reading kept beside the list readings (a dictionary's key index): null until
+// kept, dropped with them when the text changes.
+ValueForm* kept_extra(const Value& value);
+void keep_extra(const Value& value, std::unique_ptr<ValueForm> form);

@@ -10,7 +10,8 @@ const CommandUsage* quarnCommandUsageRow(std::string_view name) {
     for (auto table : {quarnInterpUsage(), quarnControlUsage(), quarnPreprocessUsage(), quarnExprUsage(),
                        quarnListsUsage(), quarnStringsUsage(), quarnArraysUsage(), quarnOutputUsage(),
                        quarnScreenUsage(), quarnDevicesUsage(), quarnFilesUsage(), quarnTextUsage(),
-                       quarnRecordsUsage(), quarnDebugUsage(), quarnSystemUsage()})
+                       quarnRecordsUsage(), quarnDebugUsage(), quarnSystemUsage(),
+                       quarnMiscUsage()})
       for (const CommandUsage& row : table) map.emplace(row.name, &row);
     return map;
   }();

@@ -26,6 +26,7 @@ std::span<const CommandUsage> quarnTextUsage();
 std::span<const CommandUsage> quarnRecordsUsage();
 std::span<const CommandUsage> quarnDebugUsage();
 std::span<const CommandUsage> quarnSystemUsage();
+std::span<const CommandUsage> quarnMiscUsage();
 
 // The usage row of a built-in command, or null when none is written.
 const CommandUsage* quarnCommandUsageRow(std::string_view name);

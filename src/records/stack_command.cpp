@@ -9,7 +9,7 @@
 #include "support/list.h"
 #include "support/numbers.h"
 #include "interp/interp.h"
-#include "records/commands.h"
+#include "records/records_commands.h"
 #include "support/ascii.h"
 #include "support/stack.h"
 

@@ -21,9 +21,9 @@ namespace {
 constexpr const char* kOutsideCommands[] = {
     "autoexec", "cd",      "chdir",   "cli",    "clipboard", "close",     "copyfile", "debug",    "elevate", "exec",
     "getkey",   "gets",    "http",    "input",  "inputbox",  "interp",    "lib",      "load",     "md",      "mkdir",
-    "mkdirs",   "mktemp",  "movefile", "msgbox", "open",      "pause",     "pipe",     "play_wav", "beep",    "read",
+    "mkdirs",   "mktemp",  "movefile", "msgbox", "open",      "pause",     "play_wav", "beep",    "read",
     "ren",      "rmdir",   "run",     "setenv", "shell",     "source",    "spawn",    "trace",    "unlink",  "waitkey",
-    "writefile", "malloc", "memcpy",  "memset", "dumpmem",   "ofaddress", "ofaddressb", "strptr", "content",
+    "writefile", "content",  "input_csv",
     "readfile", "md5_file", "filesize", "eof",   "rewind",    "seek",      "tell",
     "@",        "cd..",    "ls"};
 

@@ -1,0 +1,71 @@
+// A dictionary's text read into key/value pairs with a hash index of the keys. A dictionary
+// is a list of alternating keys and values; a repeated key keeps its first position and its
+// last value. Readings of longer texts are kept with the value, so lookups in a loop hash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "support/list.h"
+#include "interp/value.h"
+
+struct DictReading {
+  ListItems items;  // holds elements the list reader rewrote
+  std::vector<std::pair<std::string_view, std::string_view>> pairs;  // in order, keys unique
+  // Open addressing over pairs: 0 an empty slot, else the key's hash in the high half and its
+  // position in pairs plus one in the low half. At most half full, a power of two long.
+  std::vector<uint64_t> slots;
+  bool odd = false;  // an odd number of elements: not a dictionary
+
+  // The value of a key, or null.
+  const std::string_view* find(std::string_view key) const {
+    if (slots.empty()) return nullptr;
+    const uint64_t slot = slots[slot_of(key, hash_key(key))];
+    return slot ? &pairs[position(slot)].second : nullptr;
+  }
+  static uint32_t hash_key(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
+  static size_t position(uint64_t slot) { return static_cast<size_t>(static_cast<uint32_t>(slot) - 1); }
+  static uint64_t make_slot(uint32_t hash, size_t position) { return uint64_t{hash} << 32 | (position + 1); }
+  // The slot holding key, or the empty slot where it would go.
+  size_t slot_of(std::string_view key, uint32_t hash) const {
+    const size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const uint64_t slot = slots[i];
+      if (!slot || ((slot >> 32) == hash && pairs[position(slot)].first == key)) return i;
+    }
+  }
+};
+
+// Reads text into `out` (which must be empty).
+void read_dict(std::string_view text, DictReading& out);
+// The reading of a value: the one kept with it, or (for short texts) `scratch` filled in.
+// Valid while the value's text is unchanged.
+const DictReading& dict_reading(const Value& value, DictReading& scratch);
+
+// An editable dictionary: ordered pairs that own their texts.
+class DictBuilder {
+ public:
+  DictBuilder() = default;
+  explicit DictBuilder(const DictReading& reading);
+  void set(std::string_view key, std::string_view value);
+  bool remove(std::string_view key);
+  std::string* find(std::string_view key);
+  size_t size() const { return pairs_.size() - removed_; }
+  // The dictionary's text: each key and value written as a list element.
+  std::string text() const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> pairs_;
+  std::vector<bool> gone_;
+  std::unordered_map<std::string, size_t> index_;
+  size_t removed_ = 0;
+};
+
+// The message for a text that is not a dictionary.
+inline constexpr const char* kMsgNotDict = "%s: missing value to go with key\r\n";

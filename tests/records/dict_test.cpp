@@ -1,0 +1,95 @@
+// dict: the forms a Tcl user writes, nested keys, loop codes, and errors.
+#include <gtest/gtest.h>
+
+#include "common/script_harness.h"
+#include "interp/interp.h"
+
+namespace {
+TEST(DictScripts, CreateGetAndAsk) {
+  ExpectScriptCases({
+      {"dict create a 1 b 2", "", "a 1 b 2", RC_OK},
+      {"dict create a 1 b 2 a 3", "", "a 3 b 2", RC_OK},
+      {"dict create {a b} {} c {d e}", "", "{a b} {} c {d e}", RC_OK},
+      {"dict create", "", "", RC_OK},
+      {"dict get {a 1 b 2} b", "", "2", RC_OK},
+      {"dict get {a 1 b 2 a 3} a", "", "3", RC_OK},
+      {"dict get {a 1 b 2}", "", "a 1 b 2", RC_OK},
+      {"dict get {a {x 1 y {p q}}} a y", "", "p q", RC_OK},
+      {"dict exists {a {x 1}} a x", "", "1", RC_OK},
+      {"dict exists {a {x 1}} a z", "", "0", RC_OK},
+      {"dict exists {a 1} a z", "", "0", RC_OK},
+      {"dict size {a 1 b 2 a 3}", "", "2", RC_OK},
+      {"dict keys {apple 1 banana 2 avocado 3} a*", "", "apple avocado", RC_OK},
+      {"dict values {a 1 b 2 c 3}", "", "1 2 3", RC_OK},
+      {"dict values {a x1 b y2} x*", "", "x1", RC_OK},
+      {"lrange [dict info {a 1 b 2}] 0 3", "", "2 entries in table,", RC_OK},
+  });
+}
+
+TEST(DictScripts, ChangingVariables) {
+  ExpectScriptCases({
+      {"dict set d a 1; dict set d b 2; set d", "", "a 1 b 2", RC_OK},
+      {"dict set d a b 1; dict set d a c 2; dict set d x 3; set d", "", "a {b 1 c 2} x 3", RC_OK},
+      {"set d {a {b 1}}; dict set d a b 5; dict get $d a b", "", "5", RC_OK},
+      {"set d {a 1 b 2 c 3}; dict unset d b; set d", "", "a 1 c 3", RC_OK},
+      {"set d {a {b 1 c 2}}; dict unset d a b; set d", "", "a {c 2}", RC_OK},
+      {"set d {a 1}; dict unset d zz; set d", "", "a 1", RC_OK},
+      {"dict incr n x; dict incr n x 5; set n", "", "x 6", RC_OK},
+      {"set d {a 1}; dict append d a 2 3; dict append d b x", "", "a 123 b x", RC_OK},
+      {"dict lappend d k a; dict lappend d k {b c}; dict get $d k", "", "a {b c}", RC_OK},
+      {"set arr(x) 1; dict set arr(one) k v; set arr(one)", "", "k v", RC_OK},
+  });
+}
+
+TEST(DictScripts, WholeDictionaries) {
+  ExpectScriptCases({
+      {"dict merge {a 1 b 2} {b 3 c 4} {a 5}", "", "a 5 b 3 c 4", RC_OK},
+      {"dict merge", "", "", RC_OK},
+      {"dict remove {a 1 b 2 c 3} a c zz", "", "b 2", RC_OK},
+      {"dict replace {a 1 b 2} b 9 c 3", "", "a 1 b 9 c 3", RC_OK},
+      {"dict filter {a1 1 b1 2 a2 3} key a*", "", "a1 1 a2 3", RC_OK},
+      {"dict filter {a 1 b 2 c 3} value 2 3", "", "b 2 c 3", RC_OK},
+      {"dict filter {a 1 b 2 c 3} script {k v} {> $v 1}", "", "b 2 c 3", RC_OK},
+  });
+}
+
+TEST(DictScripts, ForLoops) {
+  ExpectScriptCases({
+      {"set s {}; dict for {k v} {a 1 b 2} {append s $k=$v,}; set s", "", "a=1,b=2,", RC_OK},
+      {"set s {}; dict for {k v} {a 1 b 2 c 3} {if {eq $k b} {break}; append s $k}; set s", "", "a", RC_OK},
+      {"set s {}; dict for {k v} {a 1 b 2 c 3} {if {eq $k b} {continue}; append s $k}; set s", "", "ac", RC_OK},
+      {"proc f {} {dict for {k v} {a 1 b 2} {return $v}}; f", "", "1", RC_OK},
+      {"set d {a 1 b 2}; dict for {k v} $d {set d {}}; set k", "", "b", RC_OK},
+  });
+}
+
+TEST(DictScripts, Errors) {
+  ExpectScriptCases({
+      {"dict get {a 1} z", "dict get: key \"z\" not known in dictionary \r\n", "", RC_ERROR},
+      {"dict get {a {x 1}} a z", "dict get: key \"z\" not known in dictionary \r\n", "", RC_ERROR},
+      {"dict get {a 1 b} a", "dict get: missing value to go with key \r\n", "", RC_ERROR},
+      {"set d {a 1 b}; dict set d c 1", "dict set: missing value to go with key \r\n", "", RC_ERROR},
+      {"dict incr d a x", "dict incr: expected integer but got \"x\" \r\n", "", RC_ERROR},
+      {"dict for {k} {a 1} {}", "dict for: must have exactly two variable names \r\n", "", RC_ERROR},
+      {"dict filter {a 1} keys a", "dict filter: bad filter type \"keys\": must be key, script or value \r\n", "", RC_ERROR},
+      {"dict frob x",
+       "dict: unknown subcommand \"frob\": must be append, create, exists, filter, for, get, incr, info, keys, "
+       "lappend, merge, remove, replace, set, size, unset, values \r\n",
+       "", RC_ERROR},
+  });
+}
+
+// A long dictionary keeps its reading: lookups after a change see the new text.
+TEST(DictScripts, LongDictionariesAndChanges) {
+  ExpectScriptCases({
+      {"set d {}; for {set i 0} {< $i 500} {incr i} {lappend d k$i $i}; "
+       "set s 0; for {set i 0} {< $i 500} {incr i} {set s [+ $s [dict get $d k$i]]}; set s",
+       "", "124750", RC_OK},
+      {"set d {}; for {set i 0} {< $i 100} {incr i} {lappend d k$i $i}; dict get $d k50; "
+       "dict set d k50 x; dict get $d k50",
+       "", "x", RC_OK},
+      {"set d {}; for {set i 0} {< $i 100} {incr i} {lappend d k$i $i}; llength $d; dict size $d; llength $d",
+       "", "200", RC_OK},
+  });
+}
+}  // namespace
