@@ -31,7 +31,8 @@ TmuxSession::TmuxSession(int columns, int rows, const std::string& command) {
   name_ = "quarn-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   script_ = "/tmp/" + name_ + ".sh";
   socket_ = "/tmp/" + name_ + ".sock";
-  std::ofstream(script_) << command << "\necho \"EXIT=$?\"\nexec sleep 60\n";
+  // The wrapper outlives a Ctrl-C sent to the program (sh would end with it otherwise).
+  std::ofstream(script_) << "trap : INT\n" << command << "\necho \"EXIT=$?\"\nexec sleep 60\n";
   RunShell(tmux() + " new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
            " 'sh " + script_ + "'");
 }

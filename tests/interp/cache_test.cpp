@@ -54,12 +54,12 @@ TEST(ScriptCache, ChangingTextsAndCommands) {
       {"set out {}; for {set i 0} {< $i 4} {incr i} {set body \"lappend out $i\"; eval $body}; set out", "",
        "0 1 2 3", RC_OK},
       // A procedure redefined, renamed or removed between runs of a body that calls it.
-      {"proc f {} {return 1}\nproc run {} {f}\nset out {}\n"
-       "foreach k {1 2 3} {lappend out [run]}\n"
-       "undef f; proc f {} {return 2}\nforeach k {1 2 3} {lappend out [run]}\n"
-       "rename f g; proc f {} {return 3}\nforeach k {1 2 3} {lappend out [run]}\nset out",
+      {"proc f {} {return 1}\nproc call_f {} {f}\nset out {}\n"
+       "foreach k {1 2 3} {lappend out [call_f]}\n"
+       "undef f; proc f {} {return 2}\nforeach k {1 2 3} {lappend out [call_f]}\n"
+       "rename f g; proc f {} {return 3}\nforeach k {1 2 3} {lappend out [call_f]}\nset out",
        "", "1 1 1 2 2 2 3 3 3", RC_OK},
-      {"proc f {} {return 1}\nproc run {} {f}\nforeach k {1 2 3} {run}\nundef f\nrun",
+      {"proc f {} {return 1}\nproc call_f {} {f}\nforeach k {1 2 3} {call_f}\nundef f\ncall_f",
        "eval: Command or proc 'f' was not found (autoexec is OFF) \r\n", "", RC_ERROR},
       // A command found through a cached site while an alias is added and the original removed.
       {"proc f {} {return 1}\nset out {}\nforeach k {1 2 3 4} {lappend out [f]; if {== $k 2} {alias h f; undef f; "

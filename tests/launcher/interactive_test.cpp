@@ -64,12 +64,12 @@ TEST(InteractiveTest, SessionInAPseudoTerminal) {
   session.literal("error oops");
   session.keys("Enter");
   EXPECT_TRUE(session.wait_for("\noops\n")) << session.screen();
-  session.literal("nosuch 1");
+  session.literal("set nosuch_var");
   session.keys("Enter");
-  EXPECT_TRUE(session.wait_for("was not found")) << session.screen();
+  EXPECT_TRUE(session.wait_for("Variable 'nosuch_var' not found")) << session.screen();
   {  // each error is shown once
     const std::string screen = session.screen();
-    EXPECT_EQ(screen.find("was not found"), screen.rfind("was not found")) << screen;
+    EXPECT_EQ(screen.find("Variable 'nosuch_var' not found"), screen.rfind("Variable 'nosuch_var' not found")) << screen;
     EXPECT_EQ(screen.find("\noops"), screen.rfind("\noops")) << screen;
   }
   // Ctrl-C ends a runaway loop and the prompt comes back

@@ -148,23 +148,25 @@ TEST(Terminal, EscEndsTheRunPromptly) {
   EXPECT_EQ(text.find("trains were signalled"), std::string::npos) << text;
 }
 
-// A terminal that keeps its size when asked for 80 x 30 is refused, too short or too narrow.
+// A terminal that keeps its size when asked for 80 x 30 is refused, too short or too narrow
+// (a terminal may take the height it was asked for and keep its width).
 TEST(Terminal, SmallTerminalIsRefused) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the size check is not run in a real terminal";
   struct Case {
     int columns, rows;
-    const char* message;
+    const char* first;  // the start of the first line: the height may have changed
+    const char* rest;
   };
-  for (const Case& c : {Case{60, 20,
-                             "Error: Console height of 60 x 20 is insufficient\n"
+  for (const Case& c : {Case{60, 20, "Error: Console height of 60 x 20 is insufficient\n",
                              "Requires 30 or more lines to run\n"
                              "Change your console settings to 80 x 30 and re-run\n"},
-                        Case{70, 40,
-                             "Error: Console width of 70 x 40 is insufficient\n"
+                        Case{70, 40, "Error: Console width of 70 x ",
                              "Requires 80 or more columns to run\n"
                              "Change your console settings to 80 x 30 and re-run\n"}}) {
     FennickTerminal terminal(c.columns, c.rows, "");
     ASSERT_TRUE(terminal.wait_for("EXIT=0")) << terminal.text();
-    EXPECT_NE(terminal.text().find(c.message), std::string::npos) << terminal.text();
+    const std::string text = terminal.text();
+    EXPECT_NE(text.find(c.first), std::string::npos) << text;
+    EXPECT_NE(text.find(c.rest), std::string::npos) << text;
   }
 }
