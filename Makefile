@@ -23,8 +23,13 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/fennick $(ARGS)
+# The simulation starts in $(SOUNDS), where chimegen writes its sound files once (again only
+# when chimegen has been rebuilt, e.g. for a changed script).
+SOUNDS ?= $(BUILD)/box
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target fennick chimegen
+	[ $(SOUNDS)/.made -nt $(BUILD)/chimegen ] || { ./$(BUILD)/chimegen --all -o $(SOUNDS) && touch $(SOUNDS)/.made; }
+	cd $(SOUNDS) && $(abspath $(BUILD))/fennick $(ARGS)
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
