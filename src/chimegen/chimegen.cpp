@@ -89,6 +89,7 @@ int ChimegenMain(int argc, char** argv) {
       return 1;
     }
   }
-  std::printf("chimegen: %zu sound files written to %s\n", jobs.size(), folder.string().c_str());
+  std::printf("chimegen: %zu sound file%s written to %s\n", jobs.size(), jobs.size() == 1 ? "" : "s",
+              folder.string().c_str());
   return 0;
 }

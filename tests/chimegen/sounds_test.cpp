@@ -98,8 +98,12 @@ TEST(Chimegen, BellCodesStrikeEachBeatAndFitTheWait) {
             longest_inner = std::max(longest_inner, gap);
         }
       }
-      if (groups.size() > 1) EXPECT_GT(shortest_between, 1.5 * longest_inner);
-      if (longest_inner > 0) EXPECT_NEAR(longest_inner, 0.25, 0.03);  // the tapper's cadence
+      if (groups.size() > 1) {
+        EXPECT_GT(shortest_between, 1.5 * longest_inner);
+      }
+      if (longest_inner > 0) {
+        EXPECT_NEAR(longest_inner, 0.25, 0.03);  // the tapper's cadence
+      }
     }
   }
 }
