@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+// Runs chimegen in a fresh folder of its own.
 class ChimegenProgram : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,7 +38,6 @@ class ChimegenProgram : public ::testing::Test {
 
   fs::path folder_;
 };
-}  // namespace
 
 TEST_F(ChimegenProgram, CommandLines) {
   struct Case {
