@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/recording.h"
+
 namespace tty {
 namespace {
 
@@ -112,6 +114,7 @@ bool size(int& columns, int& rows) {
 
 bool write_all(std::string_view bytes) {
   std::fflush(stdout);
+  RecordingWrite(bytes);
   while (!bytes.empty()) {
     ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
