@@ -39,13 +39,18 @@ void write_raw(std::string_view bytes) {
   }
 }
 
-// Async-signal-safe: write() and tcsetattr() only.
-void undo(unsigned f) {
+// Async-signal-safe (write() and tcsetattr() only) unless `record` adds the bytes to a
+// running recording, which only the normal way out does.
+void undo(unsigned f, bool record = false) {
+  auto out = [record](std::string_view bytes) {
+    if (record) RecordingWrite(bytes);
+    write_raw(bytes);
+  };
   if (f & kRestoreScreen)
-    write_raw(kLeaveScreen);
+    out(kLeaveScreen);
   else if (f & kRestoreColours)
-    write_raw(kResetColours);
-  if (f & kRestoreTitle) write_raw(kPopTitle);
+    out(kResetColours);
+  if (f & kRestoreTitle) out(kPopTitle);
   if (f & kRestoreRaw) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
 }
 
@@ -144,7 +149,7 @@ void need_restore(unsigned f) {
 
 void restore() {
   std::fflush(stdout);
-  undo(flags.exchange(0));
+  undo(flags.exchange(0), true);
 }
 
 unsigned restore_flags() { return flags.load(); }
