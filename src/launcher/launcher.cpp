@@ -40,7 +40,7 @@ int FennickRunScript(std::string script, const std::vector<std::string>& vector,
 int FennickMain(int argc, char** argv) {
   // FENNICK_RECORD=FILE: the terminal output as an asciicast recording.
   if (const char* record = std::getenv("FENNICK_RECORD"); record && *record)
-    RecordingStart(record, 80, 30, "Fennick Street crossing signal box");
+    RecordingStart(record, 80, 30, "Fennick Street Crossing Signalbox");  // the script's title
   ConsoleOpen();
   quarnSeedRandom();
   ApplyTimeScaleFromEnvironment();

@@ -66,7 +66,7 @@ TEST(Recording, SixtySecondsAtTimeScaleTen) {
   std::string header;
   ASSERT_TRUE(std::getline(in, header));
   EXPECT_EQ(header.find("{\"version\": 2, \"width\": 80, \"height\": 30, \"timestamp\": "), 0u) << header;
-  EXPECT_NE(header.find("\"title\": \"Fennick Street crossing signal box\"}"), std::string::npos) << header;
+  EXPECT_NE(header.find("\"title\": \"Fennick Street Crossing Signalbox\"}"), std::string::npos) << header;
 
   double last = 0;
   std::string replay;
