@@ -29,10 +29,14 @@ $(BUILD)/$(CONFIGURED): | deps
 build: $(BUILD)/$(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only what the simulation needs, so the first picture comes without building the tests.
+# Only what the simulation needs (the first picture comes without building the tests). It
+# starts in $(SOUNDS), where chimegen writes its sound files once (again only
+# when chimegen has been rebuilt, e.g. for a changed script).
+SOUNDS ?= $(BUILD)/box
 run: $(BUILD)/$(CONFIGURED)
-	cmake --build $(BUILD) -j $(JOBS) --target fennick
-	./$(BUILD)/fennick $(ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target fennick chimegen
+	[ $(SOUNDS)/.made -nt $(BUILD)/chimegen ] || { ./$(BUILD)/chimegen --all -o $(SOUNDS) && touch $(SOUNDS)/.made; }
+	cd $(SOUNDS) && $(abspath $(BUILD))/fennick $(ARGS)
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "console/recording.h"
+
 namespace tty {
 namespace {
 
@@ -41,14 +43,19 @@ void write_raw(std::string_view bytes) {
   }
 }
 
-// Async-signal-safe: write() and tcsetattr() only.
-void undo(unsigned f) {
+// Async-signal-safe (write() and tcsetattr() only) unless `record` adds the bytes to a
+// running recording, which only the normal way out does.
+void undo(unsigned f, bool record = false) {
+  auto out = [record](std::string_view bytes) {
+    if (record) RecordingWrite(bytes);
+    write_raw(bytes);
+  };
   if (f & kRestoreScreen)
-    write_raw(kLeaveScreen);
+    out(kLeaveScreen);
   else if (f & kRestoreColours)
-    write_raw(kResetColours);
-  if (f & kRestoreTitle) write_raw(kPopTitle);
-  if (f & kRestoreSize) write_raw(std::string_view(size_request, size_request_length));
+    out(kResetColours);
+  if (f & kRestoreTitle) out(kPopTitle);
+  if (f & kRestoreSize) out(std::string_view(size_request, size_request_length));
   if (f & kRestoreRaw) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
 }
 
@@ -143,6 +150,7 @@ bool size(int& columns, int& rows) {
 
 bool write_all(std::string_view bytes) {
   std::fflush(stdout);
+  RecordingWrite(bytes);
   while (!bytes.empty()) {
     ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -189,7 +197,7 @@ void remember_size(int columns, int rows) {
 
 void restore() {
   std::fflush(stdout);
-  undo(flags.exchange(0));
+  undo(flags.exchange(0), true);
 }
 
 unsigned restore_flags() { return flags.load(); }

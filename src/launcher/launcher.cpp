@@ -3,10 +3,12 @@
 #include "launcher/launcher.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 #include "console/console.h"
 #include "console/random.h"
+#include "console/recording.h"
 #include "interp/interp.h"
 #include "launcher/command_line.h"
 #include "launcher/help_screen.h"
@@ -36,6 +38,9 @@ int FennickRunScript(std::string script, const std::vector<std::string>& vector,
 }
 
 int FennickMain(int argc, char** argv) {
+  // FENNICK_RECORD=FILE: the terminal output as an asciicast recording.
+  if (const char* record = std::getenv("FENNICK_RECORD"); record && *record)
+    RecordingStart(record, 80, 30, "Fennick Street Crossing Signalbox");  // the script's title
   ConsoleOpen();
   quarnSeedRandom();
   ApplyTimeScaleFromEnvironment();
