@@ -7,20 +7,6 @@
 #include "support/numbers.h"
 
 namespace {
-// The plain variable named by argv[1], or null after reporting.
-Var* target_var(Interp* interp, const Value* argv) {
-  Var* var = quarnGetVar(interp, argv[1]);
-  if (!var) {
-    quarnError(interp, kMsgVarNotFound, argv[0].c_str(), argv[1].c_str());
-    return nullptr;
-  }
-  if (var->type != VT_AUTO) {
-    quarnError(interp, kMsgCantAssign, argv[0].c_str(), argv[1].c_str(), quarnVarTypeName(var->type));
-    return nullptr;
-  }
-  return var;
-}
-
 // Writes count bytes of text into the variable's value at offset at.
 void overwrite(Interp* interp, const std::string& name, Var* var, size_t at, std::string_view text, size_t count) {
   edit_var_text(interp, name, var, [&](std::string& value) { value.replace(at, count, text.substr(0, count)); });
@@ -31,7 +17,7 @@ void overwrite(Interp* interp, const std::string& name, Var* var, size_t at, std
 // the number of bytes written (empty for none).
 QUARN_HANDLER(quarnCommandMid) {
   QUARN_NEED_ARGS(4);
-  Var* var = target_var(interp, argv);
+  Var* var = assignable_text_var(interp, argv);
   if (!var) return text_failed(interp);
   const auto size = static_cast<int64_t>(var->value.size());
   const int64_t position = std::max<int64_t>(1, dec_to_int64(argv[3]));
@@ -50,7 +36,7 @@ QUARN_HANDLER(quarnCommandMid) {
 // setl varName text: overwrites the start of the value; the result is the length of text.
 QUARN_HANDLER(quarnCommandSetL) {
   QUARN_NEED_ARGS(3);
-  Var* var = target_var(interp, argv);
+  Var* var = assignable_text_var(interp, argv);
   if (!var) return text_failed(interp);
   if (var->value.empty()) {
     quarnError(interp, "%s: Target string is empty\r\n", argv[0].c_str());
@@ -63,7 +49,7 @@ QUARN_HANDLER(quarnCommandSetL) {
 // setr varName text: overwrites the end of the value; the result is the bytes written.
 QUARN_HANDLER(quarnCommandSetR) {
   QUARN_NEED_ARGS(3);
-  Var* var = target_var(interp, argv);
+  Var* var = assignable_text_var(interp, argv);
   if (!var) return text_failed(interp);
   const size_t size = var->value.size();
   const size_t count = std::min(argv[2].size(), size);

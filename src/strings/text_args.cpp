@@ -60,3 +60,17 @@ void store_text(Interp* interp, std::string_view name, Var* var, std::string tex
 bool check_text_size(Interp* interp, std::string_view command, int64_t count, int64_t unit) {
   return check_size_limit(interp, command, count, unit, kMaxTextBytes, kMsgTooLong);
 }
+
+Var* assignable_text_var(Interp* interp, const Value* argv) {
+  Var* var = quarnGetVar(interp, argv[1]);
+  if (!var) {
+    quarnError(interp, kMsgVarNotFound, argv[0].c_str(), argv[1].c_str());
+    return nullptr;
+  }
+  if (var->type != VT_AUTO || var->is_const) {
+    quarnError(interp, kMsgCantAssign, argv[0].c_str(), argv[1].c_str(),
+               quarnVarTypeName(var->is_const ? VT_CONST : var->type));
+    return nullptr;
+  }
+  return var;
+}

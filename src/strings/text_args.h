@@ -66,5 +66,10 @@ void edit_var_text(Interp* interp, std::string_view name, Var* var, Edit edit) {
   set_var(interp, name, value);
 }
 
+// The plain, assignable variable argv[1] names, for commands that edit a variable's text in
+// place; null after reporting a missing variable, or one that is an array, a constant or
+// another kind.
+Var* assignable_text_var(Interp* interp, const Value* argv);
+
 // True when count pieces of unit bytes stay within kMaxTextBytes; else reports the size.
 bool check_text_size(Interp* interp, std::string_view command, int64_t count, int64_t unit = 1);

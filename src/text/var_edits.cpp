@@ -8,21 +8,6 @@
 #include "text/text_commands.h"
 
 namespace {
-// The plain variable argv[1] names, or null after reporting.
-Var* target_var(Interp* interp, const Value* argv) {
-  Var* var = quarnGetVar(interp, argv[1]);
-  if (!var) {
-    quarnError(interp, kMsgVarNotFound, argv[0].c_str(), argv[1].c_str());
-    return nullptr;
-  }
-  if (var->type != VT_AUTO || var->is_const) {
-    quarnError(interp, kMsgCantAssign, argv[0].c_str(), argv[1].c_str(),
-               quarnVarTypeName(var->is_const ? VT_CONST : var->type));
-    return nullptr;
-  }
-  return var;
-}
-
 // Reads the position word argv[2] and checks it against count places.
 bool read_position(Interp* interp, const Value* argv, int64_t count, int64_t& at) {
   if (!read_known_integer(interp, argv[0], argv[2], at)) return false;
@@ -46,7 +31,7 @@ ReturnCode change_byte(Interp* interp, const Value* argv, Var* var, size_t at, u
 // setat varName position char: the character at the position becomes char's first byte.
 QUARN_HANDLER(quarnCommandSetAt) {
   if (argc != 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  Var* var = target_var(interp, argv);
+  Var* var = assignable_text_var(interp, argv);
   int64_t at = 0;
   if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()), at)) return text_failed(interp);
   if (argv[3].empty()) {
@@ -59,7 +44,7 @@ QUARN_HANDLER(quarnCommandSetAt) {
 // setb varName position value: the byte at the position gets the value 0 to 255.
 QUARN_HANDLER(quarnCommandSetB) {
   if (argc != 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  Var* var = target_var(interp, argv);
+  Var* var = assignable_text_var(interp, argv);
   int64_t at = 0, value = 0;
   if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()), at)) return text_failed(interp);
   if (!read_known_integer(interp, argv[0], argv[3], value)) return text_failed(interp);
@@ -74,7 +59,7 @@ QUARN_HANDLER(quarnCommandSetB) {
 // first byte, bit 8 the lowest of the second.
 QUARN_HANDLER(quarnCommandSetC) {
   if (argc < 3 || argc > 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  Var* var = target_var(interp, argv);
+  Var* var = assignable_text_var(interp, argv);
   int64_t bit = 0;
   if (!var || !read_position(interp, argv, static_cast<int64_t>(var->value.size()) * 8, bit)) return text_failed(interp);
   const bool set = argc < 4 || dec_to_int64(argv[3]) != 0;

@@ -83,6 +83,7 @@ TEST(StringCommands, OverwriteVariables) {
       {"set v abc; mid v X 4", "mid: Bounds error. Insert position 4 in string length 3 \r\n", "", RC_ERROR},
       {"mid none X 1", "mid: Variable 'none' not found \r\n", "", RC_ERROR},
       {"set a(1) x; mid a X 1", "mid: Can't assign to variable a of type array \r\n", "", RC_ERROR},
+      {"const k abc; list [catch {mid k X 1}] $k", "mid: Can't assign to variable k of type const \r\n", "1 abc", RC_OK},
       {"set v abcdef; list [setl v XY] $v", "", "2 XYcdef", RC_OK},
       {"set v ab; list [setl v WXYZ] $v", "", "4 WX", RC_OK},
       {"set v {}; setl v X", "setl: Target string is empty \r\n", "", RC_ERROR},
