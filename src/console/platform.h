@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // ---------------------------------------------------------------- time
 // Milliseconds since start (wraps like a 32-bit tick count).
@@ -29,3 +30,7 @@ inline constexpr double kMinTimeScale = 0.01;
 inline constexpr double kMaxTimeScale = 1e6;
 bool PlatformSetTimeScale(double factor);
 double PlatformTimeScale();
+
+// ---------------------------------------------------------------- host
+// The machine's host name; false (errno set) when the system cannot give it.
+bool PlatformHostName(std::string& name);

@@ -12,6 +12,7 @@
 #include "interp/startup.h"
 #include "interp/complete.h"
 #include "support/wildcard.h"
+#include "console/platform.h"
 
 namespace {
 struct InfoRun {
@@ -113,9 +114,8 @@ ReturnCode info_script(InfoRun& run) {
 ReturnCode info_executable(InfoRun& run) { return quarnSetResult(run.interp, quarnProgramPath()); }
 ReturnCode info_patchlevel(InfoRun& run) { return quarnSetResult(run.interp, "1.26"); }
 ReturnCode info_hostname(InfoRun& run) {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return quarnSetResult(run.interp, "");
-  return quarnSetResult(run.interp, name);
+  std::string name;
+  return quarnSetResult(run.interp, PlatformHostName(name) ? name : "");
 }
 ReturnCode info_cmdcount(InfoRun& run) { return quarnSetResult(run.interp, std::to_string(run.interp->command_serial)); }
 ReturnCode info_complete(InfoRun& run) { return quarnSetResultFlag(run.interp, command_is_complete(run.argv[2])); }

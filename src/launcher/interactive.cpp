@@ -19,6 +19,7 @@
 #include "launcher/line_reader.h"
 #include "preprocess/prepare.h"
 #include "interp/script_error.h"
+#include "console/platform.h"
 
 namespace {
 constexpr const char* kContinuationPrompt = "... ";
@@ -36,9 +37,8 @@ std::string user_name() {
 }
 
 std::string prompt_host_name() {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return "localhost";
-  return name;
+  std::string name;
+  return PlatformHostName(name) ? name : "localhost";
 }
 
 std::string current_directory() {

@@ -11,6 +11,7 @@
 
 #include "interp/startup.h"
 #include "support/ascii.h"
+#include "console/platform.h"
 
 namespace {
 constexpr const char* kUnknown = "<unknown>";
@@ -55,9 +56,8 @@ std::string login_name() {
 }
 
 std::string host_name() {
-  char name[HOST_NAME_MAX + 1] = {};
-  if (gethostname(name, sizeof name - 1) == 0 && *name) return name;
-  return kUnknown;
+  std::string name;
+  return PlatformHostName(name) && !name.empty() ? name : kUnknown;
 }
 }  // namespace
 

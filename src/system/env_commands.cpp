@@ -11,6 +11,7 @@
 
 #include "system/system_commands.h"
 #include "system/time_args.h"
+#include "console/platform.h"
 
 namespace {
 // A name the environment can hold: not empty, no "=" and no NUL.
@@ -50,8 +51,8 @@ QUARN_HANDLER(quarnCommandSetenv) {
 QUARN_HANDLER(quarnCommandHostname) {
   QUARN_MARK();
   if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return system_error(interp, argv[0]);
+  std::string name;
+  if (!PlatformHostName(name)) return system_error(interp, argv[0]);
   return quarnSetResult(interp, name);
 }
 
