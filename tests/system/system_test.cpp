@@ -36,7 +36,7 @@ TEST(SystemTest, ProcessFacts) {
       {"> [sysfree] 0", "", "1", 0},
       {"eq [free] [free]", "", "1", 0},
       {"> [tid] 0", "", "1", 0},
-      {"> [getsid] 0", "", "1", 0},
+      {"getsid", "", std::to_string(getsid(0)).c_str(), 0},
       {"> [string length [username]] 0", "", "1", 0},
       {"win_error 2", "", "No such file or directory", 0},
       {"get_win_error 0", "", "Success", 0},
