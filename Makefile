@@ -3,7 +3,10 @@
 # The normal build uses Ninja when it is installed; the sanitizer build always uses Unix
 # Makefiles, so every test run shows that both generators work.
 # `make fuzz` fuzzes the interpreter with libFuzzer for FUZZ_SECONDS (clang needed).
+# `make windows` cross-builds fennick.exe, quarn.exe and chimegen.exe for Windows (MinGW-w64,
+# static) into build-windows/; `make test-windows` runs them under Wine against the Linux build.
 BUILD      ?= build
+WIN_BUILD  ?= build-windows
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 120
@@ -13,7 +16,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build run test test-fast asan bench bench-compare fuzz clean
+.PHONY: all deps build run test test-fast asan bench bench-compare fuzz windows test-windows clean
 
 all: build
 
@@ -50,6 +53,18 @@ asan: $(ASAN_BUILD)/$(CONFIGURED)
 
 test: test-fast asan
 
+$(WIN_BUILD)/$(CONFIGURED):
+	@tools/install-deps.sh --windows
+	cmake -S . -B $(WIN_BUILD) $(GEN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DQUARN_WERROR=ON $(CMAKE_FLAGS)
+
+windows: $(WIN_BUILD)/$(CONFIGURED)
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+
+# The Wine tests of the Linux build, with the Windows programs built first.
+test-windows: windows build
+	cd $(BUILD) && ctest --output-on-failure -R '^windows$$'
+
 bench: $(BUILD)/$(CONFIGURED)
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
@@ -73,4 +88,4 @@ fuzz: $(FUZZ_BUILD)/$(CONFIGURED)
 	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_FLAGS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

@@ -23,6 +23,7 @@ std::unique_ptr<ConsoleDevice> make_device(ConsoleBackend kind) {
 
 // A fresh console: a new device and a blank model of the terminal's size (or the size given).
 void open_console(ConsoleState& c) {
+  tty::binary_streams();
   ConsoleBackend kind = resolve(c.requested);
   c.device = make_device(kind);
   int columns = c.start_columns, rows = c.start_rows;

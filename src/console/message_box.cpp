@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/console_state.h"
+#include "console/platform.h"
 #include "support/ascii.h"
 
 namespace {
@@ -175,6 +176,7 @@ class SavedScreen {
 }  // namespace
 
 int ConsoleMessageBox(std::string_view text, std::string_view title, int64_t flags) {
+  if (int chosen = PlatformMessageBox(text, title, flags)) return chosen;
   const auto set_index = static_cast<size_t>(flags & kButtonSetMask);
   const ButtonSet& set = kButtonSets[set_index < std::size(kButtonSets) ? set_index : 0];
   const auto default_button = static_cast<size_t>((flags & kDefaultButtonMask) >> kDefaultButtonShift);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // ---------------------------------------------------------------- time
 // Milliseconds since start (wraps like a 32-bit tick count).
@@ -34,3 +35,12 @@ double PlatformTimeScale();
 // ---------------------------------------------------------------- host
 // The machine's host name; false (errno set) when the system cannot give it.
 bool PlatformHostName(std::string& name);
+// The full path of the running program ("" when the system cannot give it).
+std::string PlatformProgramPath();
+// The name of the user the process runs as; false when the system cannot give it.
+bool PlatformUserName(std::string& name);
+
+// ---------------------------------------------------------------- message box
+// The system's own message box where there is a window to show it over: the button chosen,
+// or 0 when the platform has none (the console draws its own).
+int PlatformMessageBox(std::string_view text, std::string_view title, int64_t flags);

@@ -18,6 +18,9 @@ enum RestoreFlag : unsigned {
 };
 
 bool is_terminal(int fd);
+// Standard input, output and error pass bytes unchanged (Windows' C library would otherwise
+// translate line ends); nothing to do elsewhere.
+void binary_streams();
 // Size of the terminal on standard output (or input); false when there is none.
 bool size(int& columns, int& rows);
 // Writes every byte to standard output (after flushing the C stream); false on failure.

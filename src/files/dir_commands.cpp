@@ -17,6 +17,8 @@
 #include "files/files_commands.h"
 #include "files/script_text.h"
 #include "support/ascii.h"
+#include "support/posix_compat.h"
+#include "interp/options.h"
 
 namespace {
 constexpr const char* kNoDirectory = "%s: Cannot read the current directory (%s)\r\n";
@@ -52,6 +54,11 @@ bool option_word(const Value& word, const char* option) { return ascii_iequals(w
 
 // $TMPDIR when it names a directory by its full path, else /tmp.
 std::string temp_folder() {
+#ifdef _WIN32
+  std::error_code error;
+  const std::filesystem::path windows_temp = std::filesystem::temp_directory_path(error);
+  if (!error) return without_trailing_slashes(windows_temp.string());
+#endif
   const char* dir = std::getenv("TMPDIR");
   struct stat info {};
   if (dir && dir[0] == '/' && ::stat(dir, &info) == 0 && S_ISDIR(info.st_mode)) return without_trailing_slashes(dir);

@@ -23,6 +23,7 @@
 #include "support/ascii.h"
 #include "support/limits.h"
 #include "support/wildcard.h"
+#include "support/posix_compat.h"
 
 namespace {
 constexpr const char* kVariableExists = "%s: Variable '%s' exists\r\n";

@@ -18,6 +18,8 @@
 #include "files/dir_scan.h"
 #include "files/files_commands.h"
 #include "support/ascii.h"
+#include "support/posix_compat.h"
+#include "interp/options.h"
 
 namespace fs = std::filesystem;
 

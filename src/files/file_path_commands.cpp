@@ -10,6 +10,7 @@
 #include "support/list.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
+#include "console/platform.h"
 
 namespace {
 constexpr std::string_view kRoot = "/";  // the one volume of this file system
@@ -75,9 +76,7 @@ ReturnCode file_resolve(const FileCall& c) {
 }
 
 ReturnCode file_exepath(const FileCall& c) {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return c.set(error ? std::string() : self.string());
+  return c.set(PlatformProgramPath());
 }
 
 ReturnCode file_volumes(const FileCall& c) { return c.set(kRoot); }

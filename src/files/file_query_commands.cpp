@@ -20,6 +20,7 @@
 #include "support/numbers.h"
 #include "support/ascii.h"
 #include "support/wildcard.h"
+#include "support/posix_compat.h"
 
 namespace {
 constexpr std::string_view kProgramExtensions[] = {".com", ".exe", ".bat", ".cmd"};

@@ -1,5 +1,6 @@
 // The bounded line reader: one pass over the stream's buffer, each byte copied once.
 #include "files/line_reader.h"
+#include "support/posix_compat.h"
 
 namespace {
 constexpr size_t kTabStop = 8;

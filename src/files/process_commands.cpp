@@ -1,7 +1,7 @@
 // Running other programs: exec and @ (a command line through the shell, waited for),
 // shell (an interactive shell), spawn (a program run directly, its output captured) and
 // run (a program started without waiting). Unknown commands reach exec while autoexec is on.
-#include <unistd.h>
+#include <unistd.h>  // read
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,7 +20,6 @@
 #include "support/limits.h"
 
 namespace {
-constexpr const char* kCommandShell = "/bin/sh";  // runs a line given as "-c LINE"
 constexpr const char* kShellNotice = "Type EXIT to exit the shell and return to %s\r\n\r\n";
 constexpr const char* kProgramName = "Quarn";
 constexpr const char* kChildTitle = "Command Shell";
@@ -53,17 +52,9 @@ std::string join_words(const std::vector<std::string>& words, bool quote_blanks)
   return line;
 }
 
-// The user's interactive shell: $SHELL when it names a program by its full path, else sh.
-std::string interactive_shell() {
-  const char* shell = std::getenv("SHELL");
-  if (shell && shell[0] == '/' && ::access(shell, X_OK) == 0) return shell;
-  return kCommandShell;
-}
-
-// Runs a program in the foreground, the terminal in normal mode meanwhile: its exit code,
-// or -1 with `error` set when it could not start.
-int run_foreground(const std::vector<std::string>& argv, int& error) {
-  Child child = start_child(argv, {});
+// Waits for a program started in the foreground, the terminal in normal mode meanwhile:
+// its exit code, or -1 with `error` set when it could not start.
+int run_foreground(const Child& child, int& error) {
   error = child.error;
   return child.pid < 0 ? -1 : wait_child(child.pid, true);
 }
@@ -78,13 +69,12 @@ ReturnCode cannot_run(Interp* interp, const std::string& command, const std::str
 ReturnCode exec_line(Interp* interp, const std::string& command, const std::vector<std::string>& words) {
   reap_background_children();
   const std::string line = join_words(words, false);
-  const std::vector<std::string> argv =
-      words.empty() ? std::vector<std::string>{interactive_shell()} : std::vector<std::string>{kCommandShell, "-c", line};
+  const std::string shell = interactive_shell_program();
   ConsoleSuspend();
   int error = 0;
-  const int code = run_foreground(argv, error);
+  const int code = run_foreground(words.empty() ? start_child({shell}, {}) : start_shell_line(line, {}), error);
   ConsoleResume();
-  if (code < 0) return cannot_run(interp, command, words.empty() ? argv[0] : line, error);
+  if (code < 0) return cannot_run(interp, command, words.empty() ? shell : line, error);
   return quarnSetResult(interp, format_int64(code).view());
 }
 
@@ -127,11 +117,12 @@ QUARN_HANDLER(quarnCommandShell) {
   reap_background_children();
   const std::vector<std::string> words = command_words(argc, argv, 1);
   ConsoleSuspend(kChildTitle);
+  const std::string shell = interactive_shell_program();
   int error = 0, code = 0;
-  if (!words.empty()) code = run_foreground({kCommandShell, "-c", join_words(words, false)}, error);
-  if (code >= 0) code = run_foreground({interactive_shell()}, error);
+  if (!words.empty()) code = run_foreground(start_shell_line(join_words(words, false), {}), error);
+  if (code >= 0) code = run_foreground(start_child({shell}, {}), error);
   ConsoleResume();
-  if (code < 0) return cannot_run(interp, argv[0], interactive_shell(), error);
+  if (code < 0) return cannot_run(interp, argv[0], shell, error);
   return quarnSetResult(interp, "0");
 }
 

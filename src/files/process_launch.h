@@ -29,6 +29,12 @@ class Child {
 
 // Starts argv[0] (looked up in PATH when it has no "/") with the arguments.
 Child start_child(const std::vector<std::string>& argv, const ChildOptions& options);
+// Starts the system's command interpreter on a command line (Linux: /bin/sh -c LINE;
+// Windows: the program COMSPEC names, /c LINE).
+Child start_shell_line(const std::string& line, const ChildOptions& options);
+// The interactive shell `exec` with no words starts: Linux: $SHELL when it names a program
+// by its full path, else /bin/sh; Windows: COMSPEC, else cmd.exe.
+std::string interactive_shell_program();
 // Waits for the child to end: its exit code, or 128 + the signal number that ended it.
 // With `foreground`, SIGINT and SIGQUIT from the terminal reach only the child meanwhile.
 int wait_child(pid_t pid, bool foreground);

@@ -10,6 +10,7 @@
 #include "interp/arrays.h"
 #include "interp/interp.h"
 #include "interp/vars_internal.h"
+#include "console/platform.h"
 
 extern char** environ;
 
@@ -43,9 +44,7 @@ void mark_const_array(Interp* interp, const char* name) {
 }
 
 std::string program_path() {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
+  return PlatformProgramPath();
 }
 
 void publish_command_line(Interp* interp, const std::vector<std::string>& vector) {

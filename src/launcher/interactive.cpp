@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -26,13 +27,21 @@ constexpr const char* kContinuationPrompt = "... ";
 constexpr const char* kHistoryName = ".quarn_history";
 
 std::string history_path() {
+#ifdef _WIN32
+  const char* home = std::getenv("USERPROFILE");
+#else
   const char* home = std::getenv("HOME");
+#endif
   return home && *home ? std::string(home) + "/" + kHistoryName : std::string();
 }
 
 std::string user_name() {
   if (const char* user = std::getenv("USER"); user && *user) return user;
+#ifdef _WIN32
+  if (const char* login = std::getenv("USERNAME"); login && *login) return login;
+#else
   if (const char* login = getlogin()) return login;
+#endif
   return "user";
 }
 
@@ -51,6 +60,21 @@ void on_interrupt(int) { quarn_interrupted = 1; }
 
 // While an entry runs, Ctrl-C interrupts it (the evaluator then fails every step until the
 // prompt returns); at the prompt Ctrl-C does what it did before.
+#ifdef _WIN32
+class InterruptibleEntry {
+ public:
+  InterruptibleEntry() : previous_(std::signal(SIGINT, on_interrupt)) {}
+  ~InterruptibleEntry() {
+    std::signal(SIGINT, previous_);
+    quarn_interrupted = 0;
+  }
+  InterruptibleEntry(const InterruptibleEntry&) = delete;
+  InterruptibleEntry& operator=(const InterruptibleEntry&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+#else
 class InterruptibleEntry {
  public:
   InterruptibleEntry() {
@@ -69,6 +93,7 @@ class InterruptibleEntry {
  private:
   struct sigaction previous_{};
 };
+#endif
 
 // Shows a result or an error of one entry; the result of a failing entry is its message.
 void show_outcome(Interp* interp, ReturnCode code) {

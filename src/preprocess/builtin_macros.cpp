@@ -1,9 +1,6 @@
 // The built-in macros: line, source file, local date and time, login and host names.
 #include "preprocess/builtin_macros.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +9,7 @@
 #include "interp/startup.h"
 #include "support/ascii.h"
 #include "console/platform.h"
+#include "support/posix_compat.h"
 
 namespace {
 constexpr const char* kUnknown = "<unknown>";
@@ -48,10 +46,8 @@ std::string source_path(std::string_view source_name) {
 }
 
 std::string login_name() {
-  if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
-    return std::string(entry->pw_name).substr(0, kMaxUserName);
-  char name[LOGIN_NAME_MAX + 1] = {};
-  if (getlogin_r(name, sizeof name) == 0 && *name) return std::string(name).substr(0, kMaxUserName);
+  std::string name;
+  if (PlatformUserName(name) && !name.empty()) return name.substr(0, kMaxUserName);
   return kUnknown;
 }
 

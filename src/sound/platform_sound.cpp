@@ -1,7 +1,4 @@
-// The sound service: a replaceable sink (the ALSA device's, or a test recorder).
-#include <memory>
-
-#include "sound/alsa_sound.h"
+// The sound service: a replaceable sink (the platform's device, or a test recorder).
 #include "sound/sound.h"
 
 namespace {
@@ -22,10 +19,7 @@ bool RecordingSoundSink::tone(int frequency, int ms) {
 void RecordingSoundSink::stop() { played.push_back("stop"); }
 
 SoundSink& PlatformSound() {
-  if (chosen) return *chosen;
-  // Made on first use and destroyed at exit, which stops the sound and joins its threads.
-  static AlsaSoundSink device;
-  return device;
+  return chosen ? *chosen : PlatformSoundDevice();
 }
 
 void PlatformSetSoundSink(SoundSink* sink) { chosen = sink; }

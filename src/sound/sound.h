@@ -17,6 +17,8 @@ struct SoundSink {
   virtual void stop() = 0;
 };
 SoundSink& PlatformSound();
+// The real sound device of the platform (made on first use).
+SoundSink& PlatformSoundDevice();
 // Tests: plays into a recorder instead of the sound device.
 struct RecordingSoundSink : SoundSink {
   std::vector<std::string> played;  // "play NAME", "loop NAME", "tone HZ MS", "stop"

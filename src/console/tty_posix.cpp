@@ -136,6 +136,8 @@ void install_handlers() {
 
 bool is_terminal(int fd) { return ::isatty(fd) == 1; }
 
+void binary_streams() {}
+
 bool size(int& columns, int& rows) {
   struct winsize ws{};
   for (int fd : {STDOUT_FILENO, STDIN_FILENO}) {

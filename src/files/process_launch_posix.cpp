@@ -9,11 +9,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <utility>
 
 extern char** environ;
 
 namespace {
+constexpr const char* kCommandShell = "/bin/sh";  // runs a line given as "-c LINE"
+
 // Signals a child gets back at their default action, whatever this process did with them.
 constexpr int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGCHLD, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU};
 
@@ -96,6 +99,16 @@ Child start_child(const std::vector<std::string>& argv, const ChildOptions& opti
   child.pid = pid;
   child.output = pipe_ends[0];
   return child;
+}
+
+Child start_shell_line(const std::string& line, const ChildOptions& options) {
+  return start_child({kCommandShell, "-c", line}, options);
+}
+
+std::string interactive_shell_program() {
+  const char* shell = std::getenv("SHELL");
+  if (shell && shell[0] == '/' && ::access(shell, X_OK) == 0) return shell;
+  return kCommandShell;
 }
 
 int wait_child(pid_t pid, bool foreground) {

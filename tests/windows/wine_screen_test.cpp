@@ -1,0 +1,67 @@
+// fennick.exe under Wine in a real 80 x 30 terminal (tmux) against the Linux fennick in the
+// same terminal: every glyph and colour of the rest screen, then ESC. Skipped, saying so,
+// without the Windows build, Wine or tmux.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "common/tmux_session.h"
+#include "sim/rest_screen.h"
+#include "sim/terminal_capture.h"
+#include "windows/wine.h"
+
+namespace {
+using namespace std::chrono_literals;
+constexpr const char* kPainted = "1166 YDS FROM SIGNAL 12";  // the last text the screen paints
+constexpr const char* kArgs = " /wait /nosound";             // /wait holds the rest screen for 15 s
+
+std::string linux_fennick() {
+  const char* p = std::getenv("FENNICK_BIN");
+  return p ? p : "./fennick";
+}
+
+std::string terminal_command(const std::string& program) {
+  return "export TERM=xterm-256color\ncd /tmp\n" + program + kArgs;
+}
+
+// The pane once it has stopped changing (painting done).
+std::string settled_capture(const TmuxSession& terminal) {
+  std::string capture = terminal.coloured_screen(), previous;
+  for (int i = 0; i < 30 && capture != previous; ++i) {
+    std::this_thread::sleep_for(200ms);
+    previous = capture;
+    capture = terminal.coloured_screen();
+  }
+  return capture;
+}
+
+bool can_run(std::string& why) {
+  if (!TmuxSession::available()) why = "tmux is not installed";
+  else why = WineUnavailableReason();
+  return why.empty();
+}
+}  // namespace
+
+TEST(WineConsole, RestScreenMatchesTheLinuxBuildCellByCell) {
+  std::string why;
+  if (!can_run(why)) GTEST_SKIP() << "fennick.exe is not run under Wine: " << why;
+  ScreenFrame linux_frame;
+  {
+    TmuxSession terminal(80, 30, terminal_command("'" + linux_fennick() + "'"));
+    ASSERT_TRUE(terminal.wait_for(kPainted)) << terminal.screen();
+    linux_frame = ParseCapture(settled_capture(terminal));
+  }
+  TmuxSession terminal(80, 30, terminal_command(WineCommand() + " '" + WindowsProgram("fennick") + "'"));
+  ASSERT_TRUE(terminal.wait_for(kPainted, 60s)) << terminal.screen();
+  const ScreenFrame wine_frame = ParseCapture(settled_capture(terminal));
+  EXPECT_EQ(FrameDifferences(wine_frame, linux_frame), "");
+  EXPECT_EQ(FrameDifferences(wine_frame, RestScreen()), "");
+
+  // ESC during the held screen ends the run with the cancel line and exit code 0.
+  terminal.keys("Escape");
+  ASSERT_TRUE(terminal.wait_for("* Simulation Cancelled *", 10s)) << terminal.screen();
+  ASSERT_TRUE(terminal.wait_for("EXIT=0", 10s)) << terminal.screen();
+}
