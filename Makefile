@@ -1,5 +1,6 @@
 # Wraps CMake: `make run` builds and starts the simulation, `make test` builds and runs every test
-# (a normal build, then a second build under AddressSanitizer and UndefinedBehaviorSanitizer).
+# (the Windows programs, a normal build, then a second build under AddressSanitizer and
+# UndefinedBehaviorSanitizer).
 # The normal build uses Ninja when it is installed; the sanitizer build always uses Unix
 # Makefiles, so every test run shows that both generators work.
 # `make fuzz` fuzzes the interpreter with libFuzzer for FUZZ_SECONDS (clang needed).
@@ -49,9 +50,11 @@ $(ASAN_BUILD)/$(CONFIGURED): | deps
 
 asan: $(ASAN_BUILD)/$(CONFIGURED)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^windows$$'
 
-test: test-fast asan
+# The Windows programs are built first, so the normal run's Wine tests find them (the
+# sanitizer run leaves those tests out: they check the Windows programs, not this build).
+test: windows test-fast asan
 
 $(WIN_BUILD)/$(CONFIGURED):
 	@tools/install-deps.sh --windows

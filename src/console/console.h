@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/format_check.h"
+
 // ---------------------------------------------------------------- back end selection
 enum class ConsoleBackend { Auto, Terminal, Headless, Plain };
 // Chooses the back end before first use (Auto: terminal when stdout is a tty, else plain).
@@ -51,7 +53,7 @@ bool ConsoleOpen(bool force = false);
 void ConsoleClose();
 bool ConsoleIsOpen();
 bool SafeWriteFile(std::string_view text);
-int ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int ConsolePrintf(const char* format, ...) QUARN_FORMAT_CHECK(1, 2);
 void SetTextAttribute(int attribute);
 int GetTextAttribute();
 void SetForeground(int colour);

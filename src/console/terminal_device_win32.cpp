@@ -1,9 +1,11 @@
 // The Windows console back end. Until a call addresses the screen, text is written at the
 // console's cursor (WriteFile with SetConsoleTextAttribute), so a script that only writes
 // lines behaves like any command-line program. From then on the console's buffer mirrors the
-// screen model: changed cells are written in runs (characters and attributes at a position,
-// so control bytes show as their code page 437 glyphs), then the cursor is placed and shown
-// as the model says. Output and input use code page 437.
+// screen model: changed cells are written in runs (characters and attributes at a position),
+// then the cursor is placed and shown as the model says. Cells are written as the Unicode
+// glyphs of their code page 437 bytes, so bytes below 32 show as the symbols they stand for
+// (a smiley, a diamond, arrows) rather than as control codes. Output and input use code
+// page 437.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "console/console_device.h"
+#include "console/cp437.h"
 #include "console/tty.h"
 
 namespace {
@@ -155,18 +158,21 @@ class ConsoleWindowDevice : public ConsoleDevice {
         continue;
       }
       int end = x;
-      chars_.clear();
+      glyphs_.clear();
       attrs_.clear();
       while (end < columns && !(model.cells()[base + end] == shown_[base + end])) {
         const ScreenCell& cell = model.cells()[base + end];
-        chars_ += static_cast<char>(cell.ch ? cell.ch : ' ');
+        glyphs_ += Cp437Glyph(cell.ch ? cell.ch : ' ');
         attrs_.push_back(static_cast<WORD>(cell.attr & 0xFF));
         shown_[base + end] = cell;
         ++end;
       }
       COORD at{static_cast<SHORT>(x), static_cast<SHORT>(y)};
       DWORD done = 0;
-      WriteConsoleOutputCharacterA(out, chars_.data(), static_cast<DWORD>(chars_.size()), at, &done);
+      const int count = MultiByteToWideChar(CP_UTF8, 0, glyphs_.data(), static_cast<int>(glyphs_.size()), nullptr, 0);
+      wide_.resize(static_cast<size_t>(std::max(count, 0)));
+      MultiByteToWideChar(CP_UTF8, 0, glyphs_.data(), static_cast<int>(glyphs_.size()), wide_.data(), count);
+      WriteConsoleOutputCharacterW(out, wide_.data(), static_cast<DWORD>(wide_.size()), at, &done);
       WriteConsoleOutputAttribute(out, attrs_.data(), static_cast<DWORD>(attrs_.size()), at, &done);
       x = end;
     }
@@ -193,7 +199,8 @@ class ConsoleWindowDevice : public ConsoleDevice {
   int shown_rows_ = 0;
   int cursor_visible_ = -1;
   int cursor_size_ = -1;
-  std::string chars_;
+  std::string glyphs_;  // the run's glyphs in UTF-8
+  std::wstring wide_;   // and in UTF-16
   std::vector<WORD> attrs_;
 };
 }  // namespace

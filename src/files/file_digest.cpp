@@ -23,7 +23,7 @@ QUARN_HANDLER(quarnCommandFileSize) {
     quarnSetResult(interp, "0");
     return RC_ERROR;
   }
-  return set_integer_result(interp, static_cast<int64_t>(info.st_size));
+  return set_int64_result(interp, static_cast<int64_t>(info.st_size));
 }
 
 // md5_file path: 32 lower-case hexadecimal digits, or "0" when the file cannot be read.

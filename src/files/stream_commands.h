@@ -23,7 +23,7 @@ inline ReturnCode invalid_handle(Interp* interp, const std::string& command, std
   return RC_ERROR;
 }
 
-inline ReturnCode set_integer_result(Interp* interp, int64_t value) {
+inline ReturnCode set_int64_result(Interp* interp, int64_t value) {
   return quarnSetResult(interp, format_int64(value).view());
 }
 

@@ -48,7 +48,7 @@ QUARN_HANDLER(quarnCommandOpen) {
   }
   if (!file) return open_failed(interp, argv[0], path, mode, error, retries);
   const int64_t handle = quarnStreams(interp).add(file);
-  return set_integer_result(interp, handle);
+  return set_int64_result(interp, handle);
 }
 
 // close handle: "1" once closed, "0" when closing failed (buffered data could not be written).

@@ -43,5 +43,5 @@ QUARN_HANDLER(quarnCommandTell) {
   if (argc != 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::FILE* file = quarnStreamFromWord(interp, argv[1]);
   if (!file) return invalid_handle(interp, argv[0], "");
-  return set_integer_result(interp, static_cast<int64_t>(ftello(file)));
+  return set_int64_result(interp, static_cast<int64_t>(ftello(file)));
 }

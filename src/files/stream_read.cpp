@@ -51,7 +51,7 @@ ReturnCode read_fault(Interp* interp, const std::string& command) {
 ReturnCode give_line(Interp* interp, const std::string* var, const LineRead& line) {
   if (var && quarnSetVar(interp, *var, line.text, true) != RC_OK) return RC_ERROR;
   if (line.at_end) return quarnSetResult(interp, "");
-  if (var) return set_integer_result(interp, static_cast<int64_t>(line.text.size()));
+  if (var) return set_int64_result(interp, static_cast<int64_t>(line.text.size()));
   return quarnSetResult(interp, line.text);
 }
 }  // namespace

@@ -84,7 +84,7 @@ ReturnCode store_lines(Interp* interp, const std::string& command, const std::st
     }
     ++count;
   }
-  return set_integer_result(interp, count);
+  return set_int64_result(interp, count);
 }
 }  // namespace
 
@@ -102,5 +102,5 @@ QUARN_HANDLER(quarnCommandReadFile) {
   if (words.array) return store_lines(interp, argv[0], name, contents, words);
   const Value value(std::move(contents));  // the variable shares it: no copy
   if (quarnSetVar(interp, name, value.view(), true, &value) != RC_OK) return RC_ERROR;
-  return set_integer_result(interp, static_cast<int64_t>(value.size()));
+  return set_int64_result(interp, static_cast<int64_t>(value.size()));
 }

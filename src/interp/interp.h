@@ -14,6 +14,7 @@
 
 #include "interp/value.h"
 #include "support/diagnostics.h"
+#include "support/format_check.h"
 
 // ---------------------------------------------------------------- return codes
 using ReturnCode = int;  // handlers may return any number (`error msg {} 42`)
@@ -261,7 +262,7 @@ int quarnMakeConst(Interp* interp, std::string_view name, std::string_view value
 
 // ---------------------------------------------------------------- errors
 #if defined(__GNUC__)
-#define QUARN_PRINTF(f, a) __attribute__((format(printf, f, a)))
+#define QUARN_PRINTF(f, a) QUARN_FORMAT_CHECK(f, a)
 #else
 #define QUARN_PRINTF(f, a)
 #endif

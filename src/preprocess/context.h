@@ -9,6 +9,7 @@
 
 #include "interp/interp.h"
 #include "preprocess/macro_table.h"
+#include "support/format_check.h"
 
 // Saves the current-interpreter pointer and the autoexec switch for the length of a run
 // (autoexec off, so an unknown command in a directive is an error) and restores them.
@@ -49,7 +50,7 @@ struct MppContext {
   MppContext& operator=(const MppContext&) = delete;
 
   // Prints a diagnostic on the console (wrapped for HTML output once per run).
-  void report(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void report(const char* format, ...) QUARN_FORMAT_CHECK(2, 3);
 
  private:
   bool html_open_ = false;

@@ -11,7 +11,7 @@
 #include "system/time_args.h"
 
 namespace {
-ReturnCode system_error(Interp* interp, const Value& command) {
+ReturnCode process_error(Interp* interp, const Value& command) {
   quarnError(interp, "%s: %s\r\n", command.c_str(), std::strerror(errno));
   return RC_ERROR;
 }
@@ -47,7 +47,7 @@ QUARN_HANDLER(quarnCommandGetsid) {
   QUARN_MARK();
   if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const pid_t sid = getsid(0);
-  if (sid < 0) return system_error(interp, argv[0]);
+  if (sid < 0) return process_error(interp, argv[0]);
   return set_integer_result(interp, sid);
 }
 

@@ -60,8 +60,10 @@ TEST(WineConsole, RestScreenMatchesTheLinuxBuildCellByCell) {
   EXPECT_EQ(FrameDifferences(wine_frame, linux_frame), "");
   EXPECT_EQ(FrameDifferences(wine_frame, RestScreen()), "");
 
-  // ESC during the held screen ends the run with the cancel line and exit code 0.
-  terminal.keys("Escape");
+  // ESC during the held screen ends the run with the cancel line and exit code 0. Wine's
+  // console in a terminal holds a lone ESC byte back as the start of a key sequence until
+  // more input comes; two in one write arrive as one ESC key press.
+  terminal.keys("Escape Escape");
   ASSERT_TRUE(terminal.wait_for("* Simulation Cancelled *", 10s)) << terminal.screen();
   ASSERT_TRUE(terminal.wait_for("EXIT=0", 10s)) << terminal.screen();
 }
