@@ -66,6 +66,8 @@ std::FILE* quarnOpenFile(const std::string& path, std::string_view mode) {
   std::string flags(1, mode[0]);
   for (char flag : {'+', 'b', 'x'})
     if (mode.find(flag, 1) != std::string_view::npos) flags += flag;
-  flags += 'e';
+#ifndef _WIN32
+  flags += 'e';  // Windows: children get only the handles listed for them anyway
+#endif
   return std::fopen(path.c_str(), flags.c_str());
 }

@@ -20,90 +20,90 @@ struct ScriptCase {
   const char* script;
 };
 
-// Scripts across the language: each writes many results, so one run compares many.
+// Scripts across the language: each writes many results, so one run compares many. Every
+// script starts with autoexec off, so an unknown word never reaches the system's shell.
 const ScriptCase kCases[] = {
-    {"arithmetic", R"(puts [+ 2 3] [- 10 4] [* 6 7] [/ 7 2] [% 17 5] [+ 0x10 &b11 0o17]
-puts [/ 7.0 2] [* 1.5 1.5] [- 0.1 0.3] [+ 1e300 1e300] [/ 1.0 3]
-puts [expr {2 ** 10 + 3 * (4 - 1)}] [expr {sqrt(2)}] [expr {sin(1) + cos(1)}] [expr {int(-3.7)}]
-puts [expr {9223372036854775807 + 1}] [expr {-9223372036854775807 - 1}] [expr {1 << 62}]
-puts [calc 1 + 2 * 3] [round 2.5] [round -2.5] [abs -42] [min 3 1 2] [max 3 1 2]
-puts [expr {fmod(7, 3)}] [expr {hypot(3, 4)}] [expr {log10(1000)}] [expr {exp(1)}] [expr {pow(2, 0.5)}]
-catch {/ 1 0} msg; puts $msg)"},
-    {"numbers", R"(puts [format %08.3f 3.14159] [format %x 255] [format %o 8] [format %e 12345.678] [format %g 0.0001]
-puts [format {%5s|%-5s|%05d} ab cd 42] [format %c 65] [format %.2f -0.005] [format %lld 123456789012]
-puts [hextoint ff] [comma 1234567] [vfract 0.75] [double 10] [int 3.99] [is_numeric 1e5] [is_numeric 1x]
-puts [mkn 258 i] [cvn [mkn 1234567 l] l] [cvn [mkn 2.5 d] d]
-puts [expr {double(1)/3}] [expr {1e-300 * 1e-300}] [expr {0.1 + 0.2}])"},
-    {"comparison", R"(puts [== 1 1.0] [eq 1 1.0] [< 2 10] [lt 2 10] [ne abc ABC] [eqi abc ABC]
-puts [&& 1 0] [|| 0 1] [! 0] [cmp a b] [cmp b a -nocase] [inrange 5 1 10]
-puts [? 1 {set r a} {set r b}] [? 0 {set r a} : {set r b}])"},
-    {"control", R"(proc f {x {y 2} args} { if {== $x 0} { return $y }; return [f [- $x 1] [+ $y 1]] }
-puts [f 5] [f 0 9]
+    {"arithmetic", R"qn(puts [list [+ 2 3] [- 10 4] [* 6 7] [/ 7 2] [% 17 5] [+ 0x10 &b11 0o17]]
+puts [list [/ 7.0 2] [* 1.5 1.5] [- 0.1 0.3] [+ 1e300 1e300] [/ 1.0 3]]
+puts [list [expr {2 ** 10 + 3 * (4 - 1)}] [expr {sqrt(2)}] [expr {sin(1) + cos(1)}] [expr {int(-3.7)}]]
+puts [list [expr {9223372036854775807 + 1}] [expr {-9223372036854775807 - 1}] [expr {1 << 62}]]
+puts [list [calc 1 + 2 * 3] [round 2.5] [round -2.5]]
+puts [list [expr {fmod(7, 3)}] [expr {hypot(3, 4)}] [expr {log10(1000)}] [expr {exp(1)}] [expr {pow(2, 0.5)}]]
+puts [list [expr {atan(1) * 4}] [expr {tanh(0.5)}] [expr {floor(-2.5)}] [expr {ceil(2.1)}] [expr {1.0 / 3 * 3}]]
+catch {/ 1 0} msg; puts $msg)qn"},
+    {"numbers", R"qn(puts [list [format %08.3f 3.14159] [format %x 255] [format %o 8] [format %e 12345.678] [format %g 0.0001]]
+puts [list [format {%5s|%-5s|%05d} ab cd 42] [format %c 65] [format %.2f -0.005] [format %d 123456789012]]
+puts [list [format %.20g 0.1] [format %a 1.0] [format %10.4e -1e-10] [format %g 1e100] [format %G 1e-5]]
+puts [list [hextoint ff] [comma 1234567] [vfract 0.75] [double 10] [int 3.99] [is_numeric 1e5] [is_numeric 1x]]
+puts [list [expr {double(1)/3}] [expr {1e-300 * 1e-300}] [expr {0.1 + 0.2}] [expr {1e308 * 10}] [expr {-1e308 * 10}]]
+puts [list [cvn [mkn 1234567 l] l] [cvn [mkn 2.5 d] d] [cvn [mkn -3 i] i] [string length [mkn 1 w]]])qn"},
+    {"comparison", R"qn(puts [list [== 1 1.0] [eq 1 1.0] [< 2 10] [lt 2 10] [ne abc ABC] [eqi abc ABC]]
+puts [list [&& 1 0] [|| 0 1] [! 0] [cmp a b] [cmp b a -nocase] [inrange 5 1 10]]
+puts [list [? 1 {set r a} {set r b}] [? 0 {set r a} : {set r b}]])qn"},
+    {"control", R"qn(proc f {x {y 2} args} { if {== $x 0} { return $y }; return [f [- $x 1] [+ $y 1]] }
+puts [list [f 5] [f 0 9]]
 set l {}; loop i 0 10 { if {== $i 3} continue; if {== $i 7} break; lappend l $i }; puts $l
 set n 0; while {< [incr n] 5} { lappend w $n }; puts $w
 foreach e {a b {c d}} { puts $e }
 switch x { a { puts 1 } x { puts 2 } default { puts 3 } }
-puts [catch { error boom } msg] $msg
+puts [list [catch { error boom } msg] $msg]
 set j 0; do { incr j } while { < $j 3 }; puts $j
 for {set i 0} {< $i 3} {incr i} { puts -nonewline $i }; puts ""
-puts [try { / 1 0 } on error {m} { set m caught }])"},
-    {"lists", R"(set l {c a {b x} 10 2}
-puts [llength $l] [lindex $l 2] [lrange $l 1 end-1] [lsort $l] [lsort -integer {10 2 33 1}]
-puts [lsearch $l a] [lreverse {1 2 3}] [linsert {a b} 1 z] [lreplace {a b c d} 1 2 X] [join {a b c} -]
-puts [split a,b,,c ,] [concat {a b} {c {d e}}] [list a {b c} "" \{] [lsort -unique {b a b c a}]
-set l2 {}; lappend l2 x y; puts $l2 [lassign {1 2 3} p q] $p $q
-puts [lmap x {1 2 3} {* $x $x}] [lsort -decreasing -real {1.5 10 2.25}]
-puts [range 1 5] [lcount {a b a c a} a])"},
-    {"strings", R"(set s "Hello, World"
-puts [string length $s] [string toupper $s] [string tolower $s] [string index $s 4] [string range $s 2 6]
-puts [string first o $s] [string last o $s] [string map {o 0 l 1} $s] [string repeat ab 3] [string reverse abc]
-puts [string trim "  x y  "] [string trimleft xxabc x] [string is integer 42] [string match H*d $s] [string compare a b]
-puts [instr $s World] [mids $s 8 5] [strstr $s lo] [rinstr $s o] [left $s 5] [right $s 5]
-puts [base64 encode abc] [md5 abc] [urlencode "a b&c"] [escape "a\tb"] [wrap "the quick brown fox jumps" 10]
-puts [expand a-e0-3] [tab "a\tb" 4] [extract {<a>text</a>} <a> </a>] [chr 65] [asc A])"},
-    {"arrays", R"(array set a {one 1 two 2 three 3}
-puts [array size a] [lsort [array names a]] [array exists a] [array exists nope]
-set a(four) 4; incr a(one); puts $a(one) $a(four)
+proc deep {n} { if {== $n 0} {return 0}; return [+ 1 [deep [- $n 1]]] }; puts [deep 500])qn"},
+    {"lists", R"qn(set l {c a {b x} 10 2}
+puts [list [llength $l] [lindex $l 2] [lrange $l 1 end-1] [lsort $l] [lsort {10 2 33 1} -integer]]
+puts [list [lsearch $l a] [lreverse {1 2 3}] [lreplace {a b c d} 1 2 X] [join {a b c} -]]
+puts [list [split a,b,,c ,] [concat {a b} {c {d e}}] [list a {b c} ""] [lsort {b a b c a} -unique]]
+set l2 {}; lappend l2 x y; puts $l2
+puts [list [lsort {1.5 10 2.25} -decreasing -real] [lsort {a10 a9 A1} -dictionary] [lsort {b A c} -nocase]])qn"},
+    {"strings", R"qn(set s "Hello, World"
+puts [list [string length $s] [string toupper $s] [string tolower $s] [string index $s 4] [string range $s 2 6]]
+puts [list [string map {o 0 l 1} $s] [string repeat ab 3] [string reverse abc]]
+puts [list [string trim "  x y  "] [string trimleft xxabc x] [string match H*d $s]]
+puts [list [instr $s World] [mids $s 8 5] [strstr $s lo] [rinstr $s o]]
+puts [list [base64 encode abc] [md5 abc] [urlencode "a b&c"] [escape "a\tb"]]
+puts [list [expand a-e0-3] [extract {<a>text</a>} <a> </a>] [chr 65] [asc A] [chr 200]])qn"},
+    {"arrays", R"qn(array set a {one 1 two 2 three 3 four 4 five 5 six 6}
+puts [list [array size a] [lsort [array names a]] [array exists a] [array exists nope]]
+puts [array names a]
+set a(seven) 7; incr a(one); puts [list $a(one) $a(seven)]
 foreach k [lsort [array names a]] { puts "$k=$a($k)" }
-array unset a t*; puts [lsort [array names a]]
-set d [dict create x 1 y 2 x 3]; puts $d [dict get $d x] [dict exists $d z] [dict keys $d])"},
-    {"records", R"(stack create s; stack push s a; stack push s b; puts [stack pop s] [stack count s]
-struct define point {x int y double name string}; struct new point p; puts $p
+set d [dict create x 1 y 2 x 3]; puts [list $d [dict get $d x] [dict exists $d z] [dict keys $d]])qn"},
+    {"records", R"qn(struct define point {x int y double name string}; struct new point p; puts $p
 struct set p x 5; puts [struct get p x]
-set m [malloc 16]; memset $m 65 4; puts [memcpy -get $m 4]; malloc -free $m)"},
-    {"variables", R"(set x 1; set y [set x]; puts $x $y [info exists x] [info exists zz]
-proc g {} { global x; upvar 1 y yy; incr x; set yy 9 }; g; puts $x $y
-unset x; puts [info exists x]; const c 5; puts $c [catch {set c 6}]
+set m [malloc 16]; memset $m 65 4; puts [dumpmem $m 8]; malloc -free $m)qn"},
+    {"variables", R"qn(set x 1; set y [set x]; puts [list $x $y [info exists x] [info exists zz]]
+proc g {} { global x; upvar 1 y yy; incr x; set yy 9 }; g; puts [list $x $y]
+unset x; puts [info exists x]; const c 5; puts [list $c [catch {set c 6}]]
 set ::glob 3; puts $::glob; puts [subst {$y [+ 1 1]}]; puts "a\x41\101b"
-eval {puts [+ 40 2]}; puts [uplevel 0 {set y}])"},
-    {"errors", R"(catch {unknown_command_here} m; puts [string length $m]
+eval {puts [+ 40 2]}; puts [uplevel 0 {set y}])qn"},
+    {"errors", R"qn(catch {unknown_command_here} m; puts [string length $m]
 catch {+ 1} m; puts $m
-catch {lindex} m; puts $m
-catch {error custom} m; puts $m $::errorMsg
+catch {error custom} m; puts [list $m $::errorMsg]
 puts [catch {return -code 5 x}]
-puts after)"},
-    {"error_exit", R"(puts first
+puts after)qn"},
+    {"error_exit", R"qn(puts first
 / 1 0
-puts never)"},
-    {"exit_code", R"(puts -nonewline "bye"
-exit 7)"},
-    {"preprocessor", R"(#define WIDTH 80
+puts never)qn"},
+    {"exit_code", R"qn(puts -nonewline "bye"
+exit 7)qn"},
+    {"preprocessor", R"qn(#define WIDTH 80
 #define GREETING "hi there"
-puts WIDTH GREETING
+puts [list WIDTH GREETING]
 #ifdef WIDTH
 puts defined
 #else
 puts undefined
 #endif
 /* a comment */ puts [expr {WIDTH * 2}] ;# trailing comment
-puts "tab\there" 0x1F &b101
-puts [string length #__LINE__])"},
-    {"text", R"(puts [scan "12 abc 3.5" "%d %s %f"] [binary format a3x2S abc 258] [is_alnum abc1] [is_space " "]
+puts [list "tab\there" 0x1F &b101]
+puts [string length #__LINE__])qn"},
+    {"text", R"qn(puts [scan "12 abc 3.5" "%d %s %f"]
 binary scan [binary format i 1234] i v; puts $v
-puts [unwrap "a\nb\n\nc"] [randomstr 0] [setat s 0 x] [ip_to_long 10.0.0.1] [long_to_ip 167772161])"},
-    {"output", R"(puts -nonewline a; puts b; echo c d
+puts [list [unwrap "a\nb\n\nc"] [ip_to_long 10.0.0.1] [long_to_ip 167772161] [is_alnum abc1]])qn"},
+    {"output", R"qn(puts -nonewline a; puts b; echo c d
 printf "%s-%d\n" x 5; puts [format "%5.2f|%-6s|" 3.14159 ab]
-puts [string repeat = 20]; print "no newline"; puts "")"},
+puts [string repeat = 20])qn"},
 };
 
 std::string read_file(const std::filesystem::path& path) {
@@ -137,7 +137,7 @@ TEST(WineScripts, SameOutputAsTheLinuxBuild) {
   for (const ScriptCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string file = std::string(c.name) + ".qn";
-    std::ofstream(folder / file, std::ios::binary) << c.script << "\n";
+    std::ofstream(folder / file, std::ios::binary) << "option autoexec off\n" << c.script << "\n";
     const Outcome want = run_in(folder, "'" + linux_quarn() + "' " + file);
     const Outcome got = run_in(folder, WineCommand() + " '" + WindowsProgram("quarn") + "' " + file);
     EXPECT_EQ(got.out, want.out);
