@@ -1,5 +1,5 @@
 // The Windows console back end. Until a call addresses the screen, text is written at the
-// console's cursor (WriteFile with SetConsoleTextAttribute), so a script that only writes
+// console's cursor (WriteConsoleW with SetConsoleTextAttribute), so a script that only writes
 // lines behaves like any command-line program. From then on the console's buffer mirrors the
 // screen model: changed cells are written in runs (characters and attributes at a position),
 // then the cursor is placed and shown as the model says. Cells are written as the Unicode
@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ class ConsoleWindowDevice : public ConsoleDevice {
       SetConsoleTextAttribute(output(), attr);
       line_attr_ = attr;
     }
-    return tty::write_all(bytes);
+    return write_line_text(bytes);
   }
 
   void address_screen(const ScreenModel&) override {
@@ -138,6 +139,30 @@ class ConsoleWindowDevice : public ConsoleDevice {
  private:
   void query_size() { has_size_ = tty::size(columns_, rows_); }
 
+  // Text at the cursor: the console acts on bell, backspace, tab, line feed and carriage
+  // return; every other byte shows as its code page 437 glyph.
+  bool write_line_text(std::string_view bytes) {
+    glyphs_.clear();
+    for (char c : bytes) {
+      const auto b = static_cast<unsigned char>(c);
+      if (Cp437IsControl(b)) glyphs_ += c;
+      else glyphs_ += Cp437Glyph(b);
+    }
+    if (!to_wide(glyphs_)) return tty::write_all(bytes);
+    std::fflush(stdout);
+    DWORD done = 0;
+    return WriteConsoleW(output(), wide_.data(), static_cast<DWORD>(wide_.size()), &done, nullptr) != 0;
+  }
+
+  // The UTF-8 text in wide_; false when it does not convert.
+  bool to_wide(const std::string& utf8) {
+    const int count = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (count <= 0 && !utf8.empty()) return false;
+    wide_.resize(static_cast<size_t>(std::max(count, 0)));
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide_.data(), count);
+    return true;
+  }
+
   void clear_buffer(HANDLE out) {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!GetConsoleScreenBufferInfo(out, &info)) return;
@@ -169,9 +194,7 @@ class ConsoleWindowDevice : public ConsoleDevice {
       }
       COORD at{static_cast<SHORT>(x), static_cast<SHORT>(y)};
       DWORD done = 0;
-      const int count = MultiByteToWideChar(CP_UTF8, 0, glyphs_.data(), static_cast<int>(glyphs_.size()), nullptr, 0);
-      wide_.resize(static_cast<size_t>(std::max(count, 0)));
-      MultiByteToWideChar(CP_UTF8, 0, glyphs_.data(), static_cast<int>(glyphs_.size()), wide_.data(), count);
+      to_wide(glyphs_);
       WriteConsoleOutputCharacterW(out, wide_.data(), static_cast<DWORD>(wide_.size()), at, &done);
       WriteConsoleOutputAttribute(out, attrs_.data(), static_cast<DWORD>(attrs_.size()), at, &done);
       x = end;

@@ -175,10 +175,13 @@ std::string interactive_shell_program() {
   return comspec && *comspec ? comspec : kDefaultShell;
 }
 
-int wait_child(pid_t pid, bool) {
+int wait_child(pid_t pid, bool foreground) {
   HANDLE h = take_handle(pid);
   if (!h) return -1;
+  // Ctrl-C from the console reaches only the child meanwhile.
+  if (foreground) SetConsoleCtrlHandler(nullptr, TRUE);
   WaitForSingleObject(h, INFINITE);
+  if (foreground) SetConsoleCtrlHandler(nullptr, FALSE);
   DWORD code = 0;
   BOOL ok = GetExitCodeProcess(h, &code);
   CloseHandle(h);
