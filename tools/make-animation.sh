@@ -7,8 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-seconds=${SECONDS_RECORDED:-60}   # of the run, in real time
-scale=${SCALE:-4}                 # FENNICK_TIME_SCALE of the run
+seconds=${SECONDS_RECORDED:-90}   # of the run, in real time
+scale=${SCALE:-10}                # FENNICK_TIME_SCALE of the run
 cast=$root/docs/trains_passing.cast
 picture=$root/docs/trains_passing.svg
 
