@@ -22,12 +22,8 @@ int hex_digit(char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <=
 // The code page 437 bytes of a line of glyphs; false when one has no byte.
 bool glyph_bytes(std::string_view line, std::string& out) {
   for (size_t i = 0; i < line.size();) {
-    auto lead = static_cast<unsigned char>(line[i]);
-    size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (i + n > line.size()) return false;
-    char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-    int byte = cp == 0x20 ? ' ' : Cp437FromCodePoint(cp);
+    size_t n = Utf8SequenceLength(static_cast<unsigned char>(line[i]));
+    int byte = Cp437FromUtf8(line.substr(i, n));
     if (byte < 0) return false;
     out += static_cast<char>(byte);
     i += n;

@@ -38,13 +38,9 @@ int palette_colour(int r, int g, int b) {
   return -1;
 }
 
-size_t utf8_length(unsigned char lead) { return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
-
-unsigned char cp437_byte(const std::string& glyph) {
-  if (glyph.size() == 1) return static_cast<unsigned char>(glyph[0]);
-  char32_t cp = static_cast<unsigned char>(glyph[0]) & (0x7F >> glyph.size());
-  for (size_t i = 1; i < glyph.size(); ++i) cp = (cp << 6) | (static_cast<unsigned char>(glyph[i]) & 0x3F);
-  int byte = Cp437FromCodePoint(cp);
+// A glyph the page lacks shows as '?'.
+unsigned char cp437_byte(std::string_view glyph) {
+  int byte = Cp437FromUtf8(glyph);
   return static_cast<unsigned char>(byte < 0 ? '?' : byte);
 }
 }  // namespace
@@ -78,7 +74,7 @@ void TerminalReplay::step(unsigned char byte) {
         put_byte(byte);
       } else if (byte >= 0xC0) {
         glyph_ = static_cast<char>(byte);
-        glyph_length_ = utf8_length(byte);
+        glyph_length_ = Utf8SequenceLength(byte);
       }
       return;
     case State::Escape:
@@ -111,8 +107,8 @@ void TerminalReplay::step(unsigned char byte) {
   if (params_.rfind("0;", 0) == 0 || params_.rfind("2;", 0) == 0) {
     std::string title;
     for (size_t i = 2; i < params_.size();) {
-      size_t n = std::min(utf8_length(static_cast<unsigned char>(params_[i])), params_.size() - i);
-      title += static_cast<char>(cp437_byte(params_.substr(i, n)));
+      size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(params_[i])), params_.size() - i);
+      title += static_cast<char>(cp437_byte(std::string_view(params_).substr(i, n)));
       i += n;
     }
     main_.title = alternate_.title = title;
