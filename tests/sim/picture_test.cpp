@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/tmux_session.h"
-#include "console/console.h"
 #include "console/recording_animation.h"
+#include "console/screen_dump.h"
 #include "console/screen_picture.h"
 #include "sim/sim_session.h"
 
@@ -43,10 +43,7 @@ void expect_committed(const std::string& picture, const char* name) {
 ScreenModel rest_screen() {
   SimSession session;
   session.start_at_rest();
-  ScreenModel screen(ScreenColumns(), ScreenRows());
-  for (int y = 0; y < screen.rows(); ++y)
-    for (int x = 0; x < screen.columns(); ++x) *screen.cell(x, y) = ScreenCellAt(x + 1, y + 1);
-  return screen;
+  return ConsoleScreenCopy();
 }
 
 struct Glyph {

@@ -19,6 +19,7 @@
 #include "console/recording.h"
 #include "console/screen_dump.h"
 #include "console/terminal_replay.h"
+#include "sim/rest_screen.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -27,18 +28,6 @@ std::string temp_file(const char* suffix) {
   return (std::filesystem::temp_directory_path() / ("fennick_" + std::to_string(getpid()) + suffix)).string();
 }
 
-// "(column,row) got expected" for each cell that differs (byte 0 shows as a blank).
-std::string cells_differing(const ScreenModel& got, const ScreenModel& want) {
-  std::string out;
-  for (int y = 0; y < want.rows(); ++y)
-    for (int x = 0; x < want.columns(); ++x) {
-      const ScreenCell &g = got.at(x, y), &w = want.at(x, y);
-      if ((g.ch ? g.ch : ' ') != (w.ch ? w.ch : ' ') || (g.attr & 0xFF) != (w.attr & 0xFF))
-        out += "(" + std::to_string(x + 1) + "," + std::to_string(y + 1) + ") " + std::to_string(g.ch) + "/" +
-               std::to_string(g.attr) + " expected " + std::to_string(w.ch) + "/" + std::to_string(w.attr) + "\n";
-    }
-  return out;
-}
 }  // namespace
 
 TEST(Recording, JsonStrings) {
@@ -118,7 +107,7 @@ TEST(Recording, SixtySecondsAtTimeScaleTen) {
   ASSERT_TRUE(ReadScreenDump(dump_text.str(), at_exit)) << "no screen written at exit:\n" << dump_text.str();
   EXPECT_EQ(terminal.alternate_exits(), 1);
   EXPECT_FALSE(terminal.on_alternate());
-  EXPECT_EQ(cells_differing(terminal.alternate(), at_exit), "");
+  EXPECT_EQ(FrameDifferences(FrameOf(terminal.alternate()), FrameOf(at_exit)), "");
 
   // Replayed in a terminal of the same size, the events leave the screen the run ended on.
   std::string bytes = temp_file(".out");
