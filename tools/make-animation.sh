@@ -24,6 +24,10 @@ if [ "${REPLAY:-0}" != 1 ]; then
   sleep "$seconds"
   kill -TERM "$(cat "$work/pid")"
   for _ in $(seq 50); do kill -0 "$(cat "$work/pid")" 2>/dev/null || break; sleep 0.1; done
+  # What the program sent the terminal on that signal (not recorded), so a player that
+  # replays the recording gets its terminal back.
+  last=$(tail -n 1 "$work/run.cast" | sed 's/^\[\([0-9.]*\),.*/\1/')
+  printf '[%s, "o", "\\u001b[0m\\u001b[?7h\\u001b[0 q\\u001b[?25h\\u001b[?1049l\\u001b[23;0t"]\n' "$last" >>"$work/run.cast"
   cp "$work/run.cast" "$cast"
 fi
 "$build/animate_recording" "$cast" "$picture"
