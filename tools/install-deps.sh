@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need when it is missing: Debian packages through
 # apt-get when run as root, else prints the exact command and stops. `--fuzz` adds clang and
-# its libFuzzer runtime. Used by `make`, `make test` and .ci/run.
+# its libFuzzer runtime. Used by `make`, `make test` and .ci/run. rsvg-convert (librsvg2-bin)
+# and a monospaced font, with which a test renders the README's picture, are installed along
+# when run as root; that test is skipped without them, so they alone never stop the build.
 set -euo pipefail
 need=()
 command -v cmake >/dev/null || need+=(cmake)
@@ -16,9 +18,14 @@ if [ "${1:-}" = "--fuzz" ]; then
     need+=(libclang-rt-dev)
   fi
 fi
+root=no
+[ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null && root=yes
+if ! command -v rsvg-convert >/dev/null && { [ ${#need[@]} -gt 0 ] || [ $root = yes ]; }; then
+  need+=(librsvg2-bin fonts-dejavu-core)
+fi
 [ ${#need[@]} -eq 0 ] && exit 0
 command="apt-get install -y ${need[*]}"
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+if [ $root = no ]; then
   echo "The build needs: ${need[*]}" >&2
   echo "Install them with: sudo $command" >&2
   exit 1
