@@ -2,7 +2,10 @@
 # Installs what the build and the tests need when it is missing: Debian packages through
 # apt-get when run as root, else prints the exact command and stops. `--fuzz` adds clang and
 # its libFuzzer runtime; `--windows` the MinGW-w64 cross compiler and Wine (for `make windows`
-# and its tests). Used by `make`, `make test`, `make windows` and .ci/run.
+# and its tests). Used by `make`, `make test`, `make windows` and .ci/run. rsvg-convert
+# (librsvg2-bin) and a monospaced font, with which a test renders the README's picture, are
+# installed along when run as root; that test is skipped without them, so they alone never
+# stop the build.
 set -euo pipefail
 need=()
 lean=()  # installed without their recommended packages (Wine's are a desktop's worth)
@@ -26,8 +29,13 @@ for option in "$@"; do
       ;;
   esac
 done
+root=no
+[ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null && root=yes
+if ! command -v rsvg-convert >/dev/null && { [ ${#need[@]} -gt 0 ] || [ $root = yes ]; }; then
+  need+=(librsvg2-bin fonts-dejavu-core)
+fi
 [ ${#need[@]} -eq 0 ] && [ ${#lean[@]} -eq 0 ] && exit 0
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+if [ $root = no ]; then
   echo "The build needs: ${need[*]} ${lean[*]}" >&2
   echo "Install them with:" >&2
   [ ${#need[@]} -eq 0 ] || echo "  sudo apt-get install -y ${need[*]}" >&2

@@ -80,3 +80,14 @@ int Cp437FromCodePoint(char32_t code_point) {
     if (kCodePoints[i] == code_point && i != 0) return i;
   return -1;
 }
+
+int Cp437FromUtf8(std::string_view glyph) {
+  if (glyph.empty() || glyph.size() != Utf8SequenceLength(static_cast<unsigned char>(glyph[0]))) return -1;
+  if (glyph.size() == 1) return Cp437FromCodePoint(static_cast<unsigned char>(glyph[0]));
+  char32_t cp = static_cast<unsigned char>(glyph[0]) & (0x7F >> glyph.size());
+  for (size_t i = 1; i < glyph.size(); ++i) {
+    if ((static_cast<unsigned char>(glyph[i]) & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (static_cast<unsigned char>(glyph[i]) & 0x3F);
+  }
+  return Cp437FromCodePoint(cp);
+}

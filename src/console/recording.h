@@ -13,3 +13,9 @@ void RecordingWrite(std::string_view bytes);
 // The text as a JSON string literal: UTF-8 kept, control bytes and bytes outside valid
 // UTF-8 escaped as \u00XX.
 std::string JsonString(std::string_view text);
+
+// Reading a recording back. The size from the header line; false when it is not one.
+bool ParseRecordingHeader(std::string_view line, int& columns, int& rows);
+// An output event line: its time and bytes (\u00XX gives the byte XX, as written above);
+// false for any other line.
+bool ParseRecordingEvent(std::string_view line, double& seconds, std::string& bytes);

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "console/console.h"
 #include "console/random.h"
 #include "console/recording.h"
+#include "console/screen_dump.h"
 #include "interp/interp.h"
 #include "launcher/command_line.h"
 #include "launcher/help_screen.h"
@@ -23,6 +25,14 @@ std::string EmbeddedScript() {
   for (std::size_t i = 0; i < quarn_script_piece_count; ++i) script += quarn_script_pieces[i];
   return script;
 }
+
+namespace {
+// FENNICK_LAST_SCREEN=FILE: the screen's cells at exit, to check a recording against.
+void write_last_screen() {
+  if (const char* path = std::getenv("FENNICK_LAST_SCREEN"); path && *path)
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << ScreenDump(ConsoleScreenCopy());
+}
+}  // namespace
 
 int FennickRunScript(std::string script, const std::vector<std::string>& vector, bool echo) {
   auto interp = quarnCreateInterp();
@@ -42,6 +52,7 @@ int FennickMain(int argc, char** argv) {
   if (const char* record = std::getenv("FENNICK_RECORD"); record && *record)
     RecordingStart(record, 80, 30, "Fennick Street Crossing Signalbox");  // the script's title
   ConsoleOpen();
+  if (std::getenv("FENNICK_LAST_SCREEN")) std::atexit(write_last_screen);  // runs while the console lives
   quarnSeedRandom();
   ApplyTimeScaleFromEnvironment();
   // Standard output is already binary on this platform: "\n" is one line feed.

@@ -42,7 +42,11 @@ TEST(Cp437, GlyphsAreDistinctAndMapBack) {
     EXPECT_NE(cp, 0x7Fu) << b;
     EXPECT_TRUE(seen.insert(cp).second) << "duplicate glyph for " << b;
     EXPECT_EQ(Cp437FromCodePoint(cp), b) << b;
+    EXPECT_EQ(Cp437FromUtf8(g), b) << b;
   }
   EXPECT_EQ(Cp437FromCodePoint(U'\u4E00'), -1);
+  // Whole sequences only.
+  for (const char* bad : {"", "\u4E00", "\xe2\x95", "\xe2\x95\x90x", "\xe2\x41\x90", "\x80", "ab"})
+    EXPECT_EQ(Cp437FromUtf8(bad), -1) << bad;
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "interp/options.h"
 #include "launcher/big_stack.h"
 #include "preprocess/prepare.h"
+#include "support/ascii.h"
 
 namespace {
 // Commands that act outside the process (programs, files, devices, raw memory, the
@@ -26,6 +27,22 @@ constexpr const char* kOutsideCommands[] = {
     "writefile", "content",  "input_csv",
     "readfile", "md5_file", "filesize", "eof",   "rewind",    "seek",      "tell",
     "@",        "cd..",    "ls"};
+
+// `file` stays for its path queries; only its one subcommand that changes the disk by
+// itself (the others hand over to commands removed above) is refused.
+CommandHandler file_command = nullptr;
+ReturnCode file_without_rename(Interp* interp, int argc, Value* argv, void* data) {
+  if (argc > 1 && ascii_iequals(argv[1].str(), "rename")) return RC_ERROR;
+  return file_command(interp, argc, argv, data);
+}
+
+void guard_file_command(Interp* interp) {
+  CommandEntry* entry = quarnGetCommand(interp, "file");
+  if (!entry) return;
+  file_command = entry->handler;
+  entry->handler = file_without_rename;
+  entry->quick = nullptr;
+}
 
 void reset_process_state() {
   ConsoleSelectBackend(ConsoleBackend::Headless, 80, 30);
@@ -46,6 +63,7 @@ int run_once(std::string script) {
   auto interp = quarnCreateInterp();
   quarnRegisterBuiltins(interp.get(), false);
   for (const char* name : kOutsideCommands) quarnRemoveCommand(interp.get(), name);
+  guard_file_command(interp.get());
   quarn_external_runner = nullptr;  // unknown commands are never run as programs
   const char* args[] = {"quarn", "fuzz.qn"};
   auto vector = build_argument_vector("quarn", "fuzz.qn", 2, const_cast<char**>(args), 2);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "fuzz/fuzz_harness.h"
 #include "interp/interp.h"
 
@@ -59,5 +61,18 @@ TEST(FuzzHarness, EndlessScriptsEndWithinTheBudget) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     EXPECT_LT(took.count(), kSecondsAllowed) << c.script;
   }
+}
+
+// Commands that would change the disk are out of the fuzzer's reach, as words of `file` too.
+TEST(FuzzHarness, FilesStayAsTheyAre) {
+  const fs::path kept = fs::temp_directory_path() / ("fuzz_kept_" + std::to_string(::getpid()));
+  std::ofstream(kept) << "kept";
+  const std::string path = kept.string();
+  for (const std::string& script : {"file rename " + path + " " + path + ".moved", "FILE RENAME " + path + " x",
+                                    "file delete " + path, "unlink " + path, "writefile " + path + " gone"}) {
+    FuzzRunScript(script);
+    EXPECT_EQ(read_file(kept), "kept") << script;
+  }
+  fs::remove(kept);
 }
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/screen_dump.h"
 
 namespace {
 std::string data_path(const char* name) {
@@ -74,16 +75,18 @@ ScreenFrame RestScreen() {
   return frame;
 }
 
-ScreenFrame HeadlessFrame() {
+ScreenFrame FrameOf(const ScreenModel& screen) {
   ScreenFrame frame;
   for (int row = 1; row <= ScreenFrame::kRows; ++row)
     for (int column = 1; column <= ScreenFrame::kColumns; ++column) {
-      ScreenCell cell = ScreenCellAt(column, row);
+      const ScreenCell& cell = screen.at(column - 1, row - 1);
       frame.ch(column, row) = cell.ch;
       frame.attr(column, row) = cell.attr;
     }
   return frame;
 }
+
+ScreenFrame HeadlessFrame() { return FrameOf(ConsoleScreenCopy()); }
 
 static bool same_cell(unsigned char ch1, uint16_t attr1, unsigned char ch2, uint16_t attr2, Compare how) {
   if (ch1 != ch2) return false;

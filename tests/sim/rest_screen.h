@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "console/screen_model.h"
+
 struct ScreenFrame {
   static constexpr int kColumns = 80, kRows = 30;
   std::vector<unsigned char> chars = std::vector<unsigned char>(kColumns * kRows, ' ');
@@ -18,6 +20,8 @@ struct ScreenFrame {
 ScreenFrame RestScreen();
 // The headless console's 80 x 30 cells.
 ScreenFrame HeadlessFrame();
+// The top-left 80 x 30 cells of a screen model.
+ScreenFrame FrameOf(const ScreenModel& screen);
 // The bytes of UTF-8 glyph text in code page 437 (unknown glyphs give '?').
 std::vector<unsigned char> GlyphsToCp437(const std::string& utf8);
 enum class Compare { Exact, Visible };  // Visible: a blank's foreground does not count

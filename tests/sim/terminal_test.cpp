@@ -7,10 +7,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "chimegen/chimegen.h"
 #include "common/tmux_session.h"
 #include "sim/rest_screen.h"
 #include "sim/terminal_capture.h"
@@ -70,6 +73,55 @@ TEST(Terminal, EscEndsTheRunPromptly) {
   std::string text = terminal.text();
   EXPECT_NE(text.find("\n * Simulation Cancelled *\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("trains were signalled"), std::string::npos) << text;
+}
+
+// With the sound files chimegen writes, the bells hold the run in `snooze` for the length of
+// their sounds and the levers and describer make theirs; ESC must still end it at the next
+// poll wherever it comes. The sounds go to ALSA's null device where libasound is installed
+// (a HOME of the test's own with an .asoundrc), so the sound threads really run.
+TEST(Terminal, EscEndsTheRunPromptlyWithSounds) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: ESC is not checked in a real terminal";
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("fennick_sounds_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  std::string out = folder.string();
+  std::vector<char*> argv{const_cast<char*>("chimegen"), const_cast<char*>("--all"), const_cast<char*>("-o"), out.data()};
+  ASSERT_EQ(ChimegenMain(static_cast<int>(argv.size()), argv.data()), 0);
+  std::ofstream(folder / ".asoundrc") << "pcm.!default {\n  type null\n}\n";
+  const std::string env = "HOME='" + out + "' FENNICK_TIME_SCALE=5\ncd '" + out + "'";
+
+  // The sounds are on: the opening bell 5-5-5 holds the bell lit for its 10.5 s (2.1 s here).
+  {
+    FennickTerminal terminal(80, 30, "", env);
+    ASSERT_TRUE(terminal.wait_for("1166 YDS FROM SIGNAL 12")) << terminal.text();
+    auto lit = [&] {  // the bell's dome at (51,25) dark yellow
+      ScreenFrame frame = ParseCapture(terminal.coloured());
+      return frame.ch(51, 25) == 218 && (frame.attr(51, 25) & 15) == 6;
+    };
+    auto deadline = Clock::now() + 5s;
+    while (!lit() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(lit()) << "the opening bell never rang:\n" << terminal.coloured();
+    std::this_thread::sleep_for(600ms);
+    EXPECT_TRUE(lit()) << "the bell did not hold for its sound: sounds are off";
+  }
+  // ESC at moments spread over the opening bell and the first movements.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    FennickTerminal terminal(80, 30, "", env);
+    ASSERT_TRUE(terminal.wait_for("1166 YDS FROM SIGNAL 12")) << terminal.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300 + 450 * attempt));
+    auto probe = Clock::now();
+    terminal.text();
+    auto tmux_ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - probe).count();
+    auto pressed = Clock::now();
+    terminal.keys("Escape");
+    ASSERT_TRUE(terminal.wait_for("* Simulation Cancelled *", 3s)) << terminal.text();
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed).count();
+    // Sending the key and reading the screen back are tmux commands of their own.
+    EXPECT_LT(took, 500 + 2 * tmux_ms) << "ESC took " << took << " ms; one tmux command " << tmux_ms << " ms";
+    EXPECT_TRUE(terminal.wait_for("EXIT=0", 2s)) << terminal.text();
+  }
+  fs::remove_all(folder);
 }
 
 // A terminal that keeps its size when asked for 80 x 30 is refused, too short or too narrow
