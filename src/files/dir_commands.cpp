@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -134,7 +135,7 @@ QUARN_HANDLER(quarnCommandMktemp) {
     if (option_word(argv[i], "-d")) directory = true;
     else prefix = argv[i];
   }
-  if (prefix.find('/') != std::string::npos || prefix == "." || prefix == "..") {
+  if (std::any_of(prefix.begin(), prefix.end(), is_system_separator) || prefix == "." || prefix == "..") {
     quarnError(interp, kBadPrefix, argv[0].c_str(), prefix.c_str());
     interp->result.clear();
     return RC_ERROR;

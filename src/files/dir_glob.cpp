@@ -7,6 +7,7 @@
 #include "files/dir_scan.h"
 #include "files/files_commands.h"
 #include "support/ascii.h"
+#include "files/file_paths.h"
 
 namespace {
 constexpr const char* kDefaultPattern = "*.*";
@@ -22,7 +23,7 @@ struct GlobRequest {
 
 // The prefix of every name: the directory with "/" after it.
 std::string prefix_of(const std::string& directory) {
-  if (directory.empty() || directory.back() == '/') return directory;
+  if (directory.empty() || is_system_separator(directory.back())) return directory;
   return directory + "/";
 }
 }  // namespace

@@ -128,7 +128,7 @@ QUARN_HANDLER(quarnCommandLs) {
   PathPattern split = split_pattern(r.pattern);
   struct stat info {};
   if (!r.pattern.empty() && !pattern_has_wildcard(r.pattern) && ::stat(r.pattern.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-    split = {r.pattern.back() == '/' ? r.pattern : r.pattern + "/", "*"};
+    split = {is_system_separator(r.pattern.back()) ? r.pattern : r.pattern + "/", "*"};
   if (split.name.empty()) split.name = "*";
   Lister lister(r, split.name);
   if (!lister.walk(split.directory)) {

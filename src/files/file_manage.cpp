@@ -20,6 +20,7 @@
 #include "support/ascii.h"
 #include "support/posix_compat.h"
 #include "interp/options.h"
+#include "files/file_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -106,7 +107,7 @@ QUARN_HANDLER(quarnCommandCopyfile) {
   }
   const bool into_directory = is_directory(target);
   const std::string parent = split_pattern(target).directory;
-  const bool usable = into_directory || (!target.empty() && target.back() != '/' && files.size() == 1 &&
+  const bool usable = into_directory || (!target.empty() && !is_system_separator(target.back()) && files.size() == 1 &&
                                          !pattern_has_wildcard(target) && (parent.empty() || is_directory(parent)));
   if (!usable) {
     quarnError(interp, kBadTarget, argv[0].c_str(), "Invalid", target.c_str());
@@ -116,7 +117,7 @@ QUARN_HANDLER(quarnCommandCopyfile) {
   int64_t copied = 0;
   for (const std::string& file : files) {
     std::string to = target;
-    if (into_directory) to += (to.back() == '/' ? "" : "/") + split_pattern(file).name;
+    if (into_directory) to += (is_system_separator(to.back()) ? "" : "/") + split_pattern(file).name;
     std::error_code error;
     if (fs::copy_file(file, to, option, error)) ++copied;
   }

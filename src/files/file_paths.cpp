@@ -5,6 +5,12 @@
 
 bool is_path_separator(char c) { return c == '/' || c == '\\'; }
 
+#ifdef _WIN32
+bool is_system_separator(char c) { return c == '/' || c == '\\'; }
+#else
+bool is_system_separator(char c) { return c == '/'; }
+#endif
+
 std::string_view strip_trailing_separators(std::string_view path) {
   while (!path.empty() && is_path_separator(path.back())) path.remove_suffix(1);
   return path;

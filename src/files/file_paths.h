@@ -6,6 +6,8 @@
 #include <string_view>
 
 bool is_path_separator(char c);
+// A separator the system itself takes in its paths ("/"; on Windows "\" too).
+bool is_system_separator(char c);
 // The path without trailing separators.
 std::string_view strip_trailing_separators(std::string_view path);
 // "X:" when the path starts with a drive letter and a colon, else empty.

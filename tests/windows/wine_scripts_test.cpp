@@ -1,7 +1,8 @@
 // quarn.exe under Wine runs scripts that do not touch the platform exactly as the Linux
 // quarn does: the same standard output, error line and exit code. Each case is a script
-// file run by both programs in the same folder. Skipped, saying so, without the Windows
-// build or Wine.
+// file run by both programs in the same folder. Then the Windows forms of the platform
+// commands (the command interpreter COMSPEC names, captured children, the services Windows
+// lacks). Skipped, saying so, without the Windows build or Wine.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -123,6 +124,20 @@ Outcome run_in(const std::filesystem::path& folder, const std::string& command) 
   return {read_file(folder / "out.txt"), read_file(folder / "err.txt"), std::atoi(code.c_str())};
 }
 
+// A script and a text its standard output must hold.
+struct PlatformCase {
+  const char* script;
+  const char* shows;
+};
+const PlatformCase kWindowsForms[] = {
+    {"set code [exec echo hi from the shell]; puts \"code=$code\"", "hi from the shell\r\ncode=0\r\n"},
+    {"puts \"code=[exec exit 3]\"", "code=3\r\n"},
+    {"set n [spawn out cmd /c echo captured]; puts [string trim $out]", "captured\r\n"},
+    {"catch {getsid}", "getsid: not available on this platform"},
+    {"catch {regexp a abc}", "regexp: Couldn't compile regular expression pattern: not available on this platform"},
+    {"puts [glob -nocomplain case.*]", "case.qn\r\n"},
+};
+
 std::string linux_quarn() {
   const char* p = std::getenv("QUARN_BIN");
   return p ? p : "./quarn";
@@ -143,6 +158,20 @@ TEST(WineScripts, SameOutputAsTheLinuxBuild) {
     EXPECT_EQ(got.out, want.out);
     EXPECT_EQ(got.err, want.err);
     EXPECT_EQ(got.code, want.code);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(WineScripts, PlatformCommandsTakeTheirWindowsForms) {
+  const std::string why = WineUnavailableReason();
+  if (!why.empty()) GTEST_SKIP() << "quarn.exe is not run under Wine: " << why;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quarn-wine-forms-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const PlatformCase& c : kWindowsForms) {
+    SCOPED_TRACE(c.script);
+    std::ofstream(folder / "case.qn", std::ios::binary) << "option autoexec off\n" << c.script << "\n";
+    const Outcome got = run_in(folder, WineCommand() + " '" + WindowsProgram("quarn") + "' case.qn");
+    EXPECT_NE(got.out.find(c.shows), std::string::npos) << got.out << got.err;
   }
   std::filesystem::remove_all(folder);
 }
