@@ -25,6 +25,7 @@ HANDLE output() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 class ConsoleWindowDevice : public ConsoleDevice {
  public:
   ConsoleWindowDevice() {
+    tty::need_restore(tty::kRestoreCodePage);
     SetConsoleOutputCP(kCodePage);
     SetConsoleCP(kCodePage);
     tty::watch_resize();

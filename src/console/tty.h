@@ -15,6 +15,7 @@ enum RestoreFlag : unsigned {
   kRestoreTitle = 4,    // a title was pushed on the terminal's title stack
   kRestoreRaw = 8,      // standard input is in raw mode
   kRestoreSize = 16,    // the window was asked to take another size
+  kRestoreCodePage = 32,  // the console's code pages were set (Windows)
 };
 
 bool is_terminal(int fd);

@@ -1,6 +1,6 @@
 // Console device access on Windows: the console's size, its input mode, reading key events
 // and writing bytes. The state found at first use (input mode, colours, cursor, title,
-// buffer size) is put back by restore, which the normal exit and Ctrl-C/Ctrl-Break run.
+// buffer size, code pages) is put back by restore, which the normal exit and Ctrl-C/Ctrl-Break run.
 #include "console/tty.h"
 
 #include <windows.h>
@@ -28,6 +28,8 @@ CONSOLE_CURSOR_INFO saved_cursor{25, TRUE};
 char saved_title[1024] = {};
 COORD saved_buffer{0, 0};
 SMALL_RECT saved_window{0, 0, 0, 0};
+UINT saved_output_code_page = 0;
+UINT saved_input_code_page = 0;
 int last_columns = 0;
 int last_rows = 0;
 
@@ -47,6 +49,8 @@ void save_state() {
   GetConsoleCursorInfo(output(), &saved_cursor);
   GetConsoleTitleA(saved_title, sizeof saved_title);
   GetConsoleMode(input(), &saved_input_mode);
+  saved_output_code_page = GetConsoleOutputCP();
+  saved_input_code_page = GetConsoleCP();
 }
 
 void undo(unsigned f) {
@@ -59,6 +63,10 @@ void undo(unsigned f) {
     SetConsoleWindowInfo(out, TRUE, &saved_window);
   }
   if (f & kRestoreRaw) SetConsoleMode(input(), saved_input_mode);
+  if ((f & kRestoreCodePage) && saved_output_code_page) {
+    SetConsoleOutputCP(saved_output_code_page);
+    SetConsoleCP(saved_input_code_page);
+  }
 }
 
 // Ctrl-C and Ctrl-Break end the process as before, after the console is put back.
