@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "console/platform.h"
 #include "console/tty.h"
 
 namespace {
@@ -36,6 +37,8 @@ void open_console(ConsoleState& c) {
   c.open = true;
 }
 }  // namespace
+
+void PlatformBinaryStreams() { tty::binary_streams(); }
 
 ConsoleState& console_state() {
   static ConsoleState state;

@@ -32,6 +32,11 @@ inline constexpr double kMaxTimeScale = 1e6;
 bool PlatformSetTimeScale(double factor);
 double PlatformTimeScale();
 
+// ---------------------------------------------------------------- streams
+// Standard input, output and error pass bytes unchanged (Windows' C library would translate
+// line ends); the programs call it first thing.
+void PlatformBinaryStreams();
+
 // ---------------------------------------------------------------- host
 // The machine's host name; false (errno set) when the system cannot give it.
 bool PlatformHostName(std::string& name);

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <new>
 
+#include "console/platform.h"
 #include "launcher/big_stack.h"
 
 int RunGuardedMain(const char* program, std::function<int()> work) {
+  PlatformBinaryStreams();
   return RunWithLargeStack([&]() -> int {
     try {
       return work();

@@ -117,10 +117,11 @@ struct Outcome {
   int code = -1;
 };
 
-// Runs `command` in `folder`, keeping its output, error output and exit code.
+// Runs `command` in `folder`, keeping its output, error output and exit code (standard
+// input is empty unless the command redirects it).
 Outcome run_in(const std::filesystem::path& folder, const std::string& command) {
-  const std::string base = "cd '" + folder.string() + "' && ";
-  const std::string code = RunShell(base + command + " > out.txt 2> err.txt < /dev/null; echo $?");
+  const std::string base = "cd '" + folder.string() + "' && exec < /dev/null && ";
+  const std::string code = RunShell(base + command + " > out.txt 2> err.txt; echo $?");
   return {read_file(folder / "out.txt"), read_file(folder / "err.txt"), std::atoi(code.c_str())};
 }
 
@@ -159,6 +160,12 @@ TEST(WineScripts, SameOutputAsTheLinuxBuild) {
     EXPECT_EQ(got.err, want.err);
     EXPECT_EQ(got.code, want.code);
   }
+  // A script read from standard input keeps its bytes: a line end inside quotes stays two.
+  std::ofstream(folder / "stdin.qn", std::ios::binary) << "puts [string length \"a\r\nb\"]\r\nputs [string length {\x1a}]\n";
+  const Outcome want = run_in(folder, "'" + linux_quarn() + "' - < stdin.qn");
+  const Outcome got = run_in(folder, WineCommand() + " '" + WindowsProgram("quarn") + "' - < stdin.qn");
+  EXPECT_EQ(got.out, want.out);
+  EXPECT_EQ(got.code, want.code);
   std::filesystem::remove_all(folder);
 }
 
