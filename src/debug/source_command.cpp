@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "debug/commands.h"
+#include "interp/error_place.h"
 #include "interp/eval.h"
 #include "preprocess/prepare.h"
 #include "interp/script_error.h"
@@ -66,6 +67,7 @@ ReturnCode quarnCommandSource(Interp* interp, int argc, Value* argv, void*) {
   int64_t offset;
   {
     SourceScope scope(path);
+    RunningSource running(script, std::make_shared<SourceFile>(SourceFile{path, source_lines}));
     code = quarnEval(interp, script);
     offset = quarn_top_command_offset;
   }
@@ -74,6 +76,8 @@ ReturnCode quarnCommandSource(Interp* interp, int argc, Value* argv, void*) {
   long line = line_of_offset(script, offset);
   if (line >= 1 && static_cast<size_t>(line) <= source_lines.size()) line = source_lines[static_cast<size_t>(line) - 1];
   const std::string message = describe_script_error(interp, code);
+  std::string whole = script_error_text(interp, code);
   quarnError(interp, "%s: %s:%ld: %s\r\n", "source", path.c_str(), line, message.c_str());
+  quarnKeepErrorText(interp, std::move(whole));  // a report that names the line shows the message alone
   return RC_ERROR;
 }
