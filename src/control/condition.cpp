@@ -79,8 +79,8 @@ ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& v
 
 ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, bool& truth) {
   if (!quarn_options.expression_mode) {
-    if (quarn_condition_check) [[unlikely]]
-      quarn_condition_check(interp, text);
+    if (quarn_condition_check && !text.form(FormKind::Script)) [[unlikely]]
+      quarn_condition_check(interp, text);  // once: the text is kept compiled after its first run
     ReturnCode code = quarnEval(interp, text);
     truth = truth_of(interp->result, rule, false);
     return code;

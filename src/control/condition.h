@@ -30,8 +30,9 @@ ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& v
 using ExpressionEvaluator = ReturnCode (*)(Interp* interp, std::string_view text, std::optional<std::string>& value);
 extern ExpressionEvaluator quarn_expression_evaluator;
 
-// Called with each condition read as a script (expression mode off) before it runs, while
-// set: a program's way to warn about conditions written for the other mode. Null by default.
+// Called with a condition read as a script (expression mode off) before its first run (until
+// the text is kept compiled), while set: a program's way to warn about conditions written for
+// the other mode. Null by default.
 using ConditionCheck = void (*)(Interp* interp, const Value& text);
 extern ConditionCheck quarn_condition_check;
 

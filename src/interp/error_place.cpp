@@ -141,7 +141,9 @@ std::optional<SourcePlace> quarnCurrentPlace() {
 
 void quarnNoteErrorPlaces(const EvalSite& site) {
   ErrorPlaces& places = last_places();
-  if (site.depth < places.sites.size() && places.sites[site.depth] == std::pair{site.id, site.offset}) return;
+  size_t depth = 0;  // sites outside this one
+  for (const EvalSite* outer = site.outer; outer; outer = outer->outer) ++depth;
+  if (depth < places.sites.size() && places.sites[depth] == std::pair{site.id, site.offset}) return;
   const Chain chain = chain_from(&site);
   places.sites.clear();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) places.sites.emplace_back((*it)->id, (*it)->offset);

@@ -18,8 +18,7 @@
 struct EvalSite {
   std::string_view text;
   uint32_t offset = 0;
-  uint32_t depth = 0;  // sites outside this one
-  uint64_t id = 0;     // never handed out twice
+  uint64_t id = 0;  // never handed out twice
   const CallFrame* frame = nullptr;
   const EvalSite* outer = nullptr;
 };

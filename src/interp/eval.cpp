@@ -99,7 +99,6 @@ class Evaluation {
     site_.text = script.text;
     site_.frame = interp->frame;
     site_.outer = quarn_eval_site;
-    site_.depth = quarn_eval_site ? quarn_eval_site->depth + 1 : 0;
     site_.id = ++quarn_eval_site_count;
     quarn_eval_site = &site_;
   }

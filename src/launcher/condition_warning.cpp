@@ -10,12 +10,6 @@
 
 namespace {
 void warn_infix_condition(Interp*, const Value& text) {
-  // a loop reads the same condition text round after round: it is checked once
-  static const char* last_text = nullptr;
-  static size_t last_size = 0;
-  if (text.data() == last_text && text.size() == last_size) return;
-  last_text = text.data();
-  last_size = text.size();
   const std::optional<std::string> fix = infix_condition_fix(text);
   if (!fix) return;
   static std::unordered_set<std::string> warned;
