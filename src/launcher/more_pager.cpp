@@ -2,11 +2,13 @@
 // so the shell stays on the main screen (the console's own key reader goes full-screen).
 #include "launcher/more_pager.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "console/console.h"
+#include "interp/nesting.h"
 
 namespace {
 constexpr char kMorePrompt[] = "-- more -- (any key goes on, q stops)";
@@ -26,8 +28,13 @@ bool wait_go_on() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  // Ctrl-C raises the shell's flag, perhaps on another thread: the wait looks at it in steps
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  int ready = 0;
+  while (!quarn_interrupted && (ready = poll(&input, 1, 50)) == 0) {
+  }
   char keys[16];  // a key that sends a sequence (an arrow) is read whole
-  const ssize_t n = read(STDIN_FILENO, keys, sizeof keys);
+  const ssize_t n = ready > 0 && !quarn_interrupted ? read(STDIN_FILENO, keys, sizeof keys) : -1;
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return n > 0 && keys[0] != 'q' && keys[0] != 'Q' && keys[0] != 3;
 }
