@@ -19,12 +19,13 @@ std::string error_message(Interp* interp) {
   return var ? std::string(var->value) : std::string();
 }
 
-// Drops a leading "(NUMBER) ": the source-line marker, which means nothing to a reader.
+// Drops the "(NUMBER) " before the evaluator's "eval: " messages: the source-line marker,
+// which means nothing to a reader.
 void drop_marker(std::string& message) {
   if (message.empty() || message[0] != '(') return;
   size_t end = 1;
   while (end < message.size() && message[end] >= '0' && message[end] <= '9') ++end;
-  if (end > 1 && message.compare(end, 2, ") ") == 0) message.erase(0, end + 2);
+  if (end > 1 && message.compare(end, 8, ") eval: ") == 0) message.erase(0, end + 2);
 }
 }  // namespace
 

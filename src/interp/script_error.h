@@ -8,9 +8,9 @@
 #include "interp/interp.h"
 
 // The whole text of the last error, for reports off the console: ::errorMsg, or the fuller
-// text a reporter kept with it (quarnKeepErrorText); without the line-number prefix some
-// messages start with ("(84) "), line ends as "\n", none at the end. The name of the code
-// when there is no message.
+// text a reporter kept with it (quarnKeepErrorText); without the line-number prefix of the
+// evaluator's messages ("(84) eval: ..."), line ends as "\n", none at the end. The name of
+// the code when there is no message.
 std::string script_error_text(Interp* interp, ReturnCode code);
 // The same on one line: line ends as blanks.
 std::string describe_script_error(Interp* interp, ReturnCode code);

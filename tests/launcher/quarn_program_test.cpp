@@ -194,6 +194,7 @@ TEST(QuarnProgramTest, ErrorReportNamesTheLineAndTheCalls) {
       {"a missing variable, with its excerpt and no line marker", "proc p {} {\n  puts $nosuch\n}\np\n",
        "quarn: @:2: eval: No variable 'nosuch' at level 1 near term:\n  'puts $nosuch'\n"
        "    in proc 'p' called from @:4\n"},
+      {"a message of the script's own that starts with a number", "error {(5) items}\n", "quarn: @:1: (5) items\n"},
       {"a caught error does not linger", "catch {error early}\nset x 1\nerror late\n", "quarn: @:3: late\n"},
       {"an unclosed brace", "set a 1\nproc p {} {\n  puts x\n\nputs y\n",
        "quarn: @:2: 1 too many { braces (this one is never closed)\n"},
