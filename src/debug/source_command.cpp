@@ -60,6 +60,10 @@ ReturnCode quarnCommandSource(Interp* interp, int argc, Value* argv, void*) {
   }
   if (!prepare_text(interp, script, path.c_str())) {
     quarnError(interp, "%s: '%s' failed to preprocess\r\n", "source", path.c_str());
+    const PreprocessFailure& failure = quarn_preprocess_failure;
+    if (!failure.message.empty())  // reports off the console name the fault and its line
+      quarnKeepErrorText(interp, "source: " + path + (failure.line > 0 ? ":" + std::to_string(failure.line) : "") +
+                                     ": " + failure.message);
     return RC_ERROR;
   }
   const std::vector<long> source_lines = quarn_source_lines;  // the file may source others

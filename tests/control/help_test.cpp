@@ -81,7 +81,8 @@ TEST(HelpTest, EnsembleListsItsSubcommands) {
     std::set<std::string> words;
     std::istringstream listing(out.substr(list));
     for (std::string word; listing >> word;) words.insert(word);
-    for (const char* name : c.subcommands) EXPECT_TRUE(words.count(name)) << c.command << ": '" << name << "' missing\n" << out;
+    for (const char* name : c.subcommands)
+      EXPECT_TRUE(words.count(name)) << c.command << ": '" << name << "' missing\n" << out;
   }
   // a command that is not an ensemble has no list
   EXPECT_EQ(RunScript("help set").output.find("Subcommands"), std::string::npos);

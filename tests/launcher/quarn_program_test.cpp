@@ -220,6 +220,13 @@ TEST(QuarnProgramTest, ErrorReportNamesTheLineAndTheCalls) {
   EXPECT_EQ(run.err, with_path(with_path("quarn: @:3: in the library\n", library) +
                                    "    in proc 'fail' called from @:3\n    in proc 'use_it' called from @:5\n",
                                main));
+  // and a sourced file the preprocessor refuses is named with the line of the fault
+  folder.write("library.qn", "set a 1\nset b \"open\n");
+  run = RunProgram("QUARN_BIN", {main});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, with_path(with_path("quarn: @:1: source: ", main) +
+                                   "@:2: Mismatched double quotes: this quote is never closed\n",
+                               library));
 }
 
 // While conditions are scripts, a condition written as an infix comparison is run as it was
