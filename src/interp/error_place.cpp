@@ -11,6 +11,10 @@ uint64_t quarn_eval_site_count = 0;
 bool quarn_error_places = false;
 
 namespace {
+bool inside(std::string_view outer, const char* at) {
+  return at >= outer.data() && at <= outer.data() + outer.size();
+}
+
 struct ActiveSource {
   std::string_view text;
   std::shared_ptr<const SourceFile> file;
@@ -19,14 +23,11 @@ struct ActiveSource {
 
   // The site runs this text, or a copy of it (the script cache keeps copies of texts it has seen).
   bool holds(std::string_view site_text) const {
-    if (site_text.data() >= text.data() && site_text.data() <= text.data() + text.size()) return true;
-    return site_text.size() == text.size() && site_text == text;
+    return inside(text, site_text.data()) || (site_text.size() == text.size() && site_text == text);
   }
   // The offset in this text of byte `offset` of the site's text.
   size_t offset_of(std::string_view site_text, size_t offset) const {
-    if (site_text.data() >= text.data() && site_text.data() <= text.data() + text.size())
-      return static_cast<size_t>(site_text.data() - text.data()) + offset;
-    return offset;
+    return inside(text, site_text.data()) ? static_cast<size_t>(site_text.data() - text.data()) + offset : offset;
   }
   long line_at(size_t offset) {
     if (!indexed) {
@@ -55,10 +56,6 @@ ErrorPlaces& last_places() {
 long lines_before(std::string_view text, size_t offset) {
   offset = std::min(offset, text.size());
   return static_cast<long>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-}
-
-bool inside(std::string_view outer, const char* at) {
-  return at >= outer.data() && at <= outer.data() + outer.size();
 }
 
 // Where `text` lies in the text of `site`, looked for from the command the site is at.
