@@ -8,6 +8,7 @@
 
 #include "support/list.h"
 #include "interp/compiled_script.h"
+#include "interp/error_place.h"
 #include "interp/eval.h"
 #include "interp/script_cache.h"
 #include "interp/size_limit.h"
@@ -94,7 +95,20 @@ class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
       : interp_(interp), script_(script), kept_(kept), subst_only_(subst_only), keep_vars_(keep_vars),
-        plain_commands_(kept && !subst_only && !keep_vars) {}
+        plain_commands_(kept && !subst_only && !keep_vars) {
+    site_.text = script.text;
+    site_.frame = interp->frame;
+    site_.outer = quarn_eval_site;
+    site_.id = ++quarn_eval_site_count;
+    quarn_eval_site = &site_;
+  }
+  ~Evaluation() {
+    if ((code_ == RC_ERROR || code_ == RC_STOP) && quarn_error_places) [[unlikely]]
+      quarnNoteErrorPlaces(site_);
+    quarn_eval_site = site_.outer;
+  }
+  Evaluation(const Evaluation&) = delete;
+  Evaluation& operator=(const Evaluation&) = delete;
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
   // Runs a kept script: one that is a single plain command goes straight to its quick form.
@@ -148,6 +162,7 @@ class Evaluation {
   bool subst_only_;
   bool keep_vars_;
   bool plain_commands_;  // plain commands may take their quick forms (a kept script, run in full)
+  EvalSite site_;         // this evaluation in the chain of running ones
 };
 
 inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
@@ -199,6 +214,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
     if (!var || var->linked) return Quick::Declined;
     words[i] = &var->value;
   }
+  site_.offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
   if (!run_quick(entry, argc, words, first)) return Quick::Declined;
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
@@ -215,7 +231,10 @@ inline bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* co
 
 // Adds the part as a new word or appends it to the last one (interpolation).
 bool Evaluation::add_part(const ScriptStep& step) {
-  if (words().argc() == 0 && quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
+  if (words().argc() == 0) {
+    site_.offset = step.start;
+    if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
+  }
   if (step.expand) return add_expanded(step);
   if (step.new_word || words().argc() == 0) return set_word(step, words().add());
   return substitute(step, words().last().edit());
@@ -427,6 +446,7 @@ bool Evaluation::go_on(Ran ran) {
 }
 
 ReturnCode Evaluation::parse_error(const ScriptStep& step) {
+  site_.offset = step.start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
   const char* start = script_.text.data() + step.start;
   const char* end = script_.text.data() + script_.text.size();

@@ -9,6 +9,7 @@
 
 #include "interp/interp.h"
 #include "preprocess/macro_table.h"
+#include "preprocess/preprocess.h"
 
 // Saves the current-interpreter pointer and the autoexec switch for the length of a run
 // (autoexec off, so an unknown command in a directive is an error) and restores them.
@@ -50,7 +51,13 @@ struct MppContext {
 
   // Prints a diagnostic on the console (wrapped for HTML output once per run).
   void report(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Names the failure of the run for reports off the console: its message and line.
+  void fail_at(long line, std::string message) { failure_ = {std::move(message), line}; }
+  // The failure named, or else the first diagnostic printed (without its "Error: ").
+  PreprocessFailure failure() const;
 
  private:
   bool html_open_ = false;
+  PreprocessFailure failure_;
+  std::string first_report_;
 };

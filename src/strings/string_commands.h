@@ -1,10 +1,15 @@
 // Handlers of the string, encoding and membership commands.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "interp/commands.h"
 
 // the ensemble
 QUARN_HANDLER(quarnCommandString);
+// The subcommand names, for `help`.
+std::vector<std::string_view> quarnStringSubcommands();
 // slices and characters
 QUARN_HANDLER(quarnCommandLeft);
 QUARN_HANDLER(quarnCommandRight);

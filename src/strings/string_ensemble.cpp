@@ -146,3 +146,5 @@ QUARN_HANDLER(quarnCommandString) {
   }
   return sub->run(call);
 }
+
+std::vector<std::string_view> quarnStringSubcommands() { return row_names(kSubcommands); }
