@@ -296,7 +296,8 @@ Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mo
 }
 
 namespace {
-// set_var, sharing the text of `source` (the value `value` views) when given.
+// set_var, sharing the text of `source` when given (`value` then views it, or is empty while
+// its number's text is still to be written: only a link chain reads the text).
 int store_var(Interp* interp, std::string_view name, std::string_view value, int mode, const Value* source) {
   QUARN_MARK();
   if (name.empty() || !interp->frame) return 1;
@@ -307,7 +308,7 @@ int store_var(Interp* interp, std::string_view name, std::string_view value, int
     return 0;
   }
   if (var->type == VT_AUTO) {
-    assign_through(interp, var, value, source);
+    assign_through(interp, var, source && var->linked ? source->view() : value, source);
     return 0;
   }
   // The report stores itself in ::errorMsg through set_var: never report from inside it.
@@ -330,7 +331,8 @@ int set_var(Interp* interp, std::string_view name, std::string_view value, int m
 }
 
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {
-  return store_var(interp, name, value.view(), mode, &value);
+  // a plain variable takes the value itself: the text of a kept number is not written for it
+  return store_var(interp, name, value.text_due() ? std::string_view() : value.view(), mode, &value);
 }
 
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report,

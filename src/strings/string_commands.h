@@ -5,6 +5,7 @@
 
 // the ensemble
 QUARN_HANDLER(quarnCommandString);
+QUARN_QUICK(quarnQuickString);
 // slices and characters
 QUARN_HANDLER(quarnCommandLeft);
 QUARN_HANDLER(quarnCommandRight);
@@ -20,6 +21,7 @@ QUARN_HANDLER(quarnCommandMid);
 QUARN_HANDLER(quarnCommandSetL);
 QUARN_HANDLER(quarnCommandSetR);
 QUARN_HANDLER(quarnCommandAppend);
+QUARN_QUICK(quarnQuickAppend);
 QUARN_HANDLER(quarnCommandTrim);
 QUARN_HANDLER(quarnCommandTrimPrefix);
 QUARN_HANDLER(quarnCommandTrimSuffix);

@@ -146,3 +146,22 @@ QUARN_HANDLER(quarnCommandString) {
   }
   return sub->run(call);
 }
+
+// length, index, range and equal with the words they need and no -var: the handler's own
+// subcommand, run on copies of the words (their texts shared, not copied).
+QUARN_QUICK(quarnQuickString) {
+  if (argc < 3 || argc > 5) return false;
+  const Subcommand* sub = find_subcommand(argv[1]);
+  if (!sub) return false;
+  const int needed = sub->run == string_length                                ? 3
+                     : sub->run == string_index || sub->run == string_equal ? 4
+                     : sub->run == string_range                             ? 5
+                                                                            : 0;
+  if (needed == 0 || argc < needed) return false;
+  Value words[5];
+  for (int i = 0; i < argc; ++i) words[i] = argv[i];
+  if (sub->takes_var && argc > 3 && ends_with_var_option(argc, words)) return false;
+  StringCall call{interp, argc, words};
+  code = sub->run(call);
+  return true;
+}

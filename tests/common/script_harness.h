@@ -23,7 +23,8 @@ struct ScriptCase {
   int code;
 };
 
-// Checks every row and reports each mismatch with its script.
+// Checks every row, run with the evaluator's quick forms on and again off, and reports each
+// mismatch with its script.
 void ExpectScriptCases(std::initializer_list<ScriptCase> cases);
 
 // A row whose script reads the keys given.
