@@ -27,11 +27,14 @@ ScriptOutcome RunScript(std::string_view script, std::string_view keys) {
   return out;
 }
 
+bool script_cases_both_ways = true;
+
 namespace {
 // Runs a row with the evaluator's quick forms on, then off: both ways must give the row.
 template <class Row, class Run>
 void ExpectRowBothWays(const Row& row, Run run) {
   for (const bool quick : {true, false}) {
+    if (!quick && !script_cases_both_ways) break;
     quarn_quick_forms = quick;
     const ScriptOutcome got = run();
     const char* const way = quick ? "" : " (quick forms off)";
