@@ -112,7 +112,10 @@ class Evaluation {
   }
   // A literal part's text as a value, made on its first use.
   const Value& literal_of(const ScriptStep& step) const {
-    if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
+    if (!step.literal_made) [[unlikely]] {
+      step.literal = script_.token(step);
+      step.literal_made = true;
+    }
     return step.literal;
   }
   bool set_word(const ScriptStep& step, Value& word);

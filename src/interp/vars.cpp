@@ -181,15 +181,16 @@ Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, co
   var->level = frame->level;
   var->modified = true;
   const bool indexed = index_current(frame);
-  frame->vars.push_back(var);
+  Var* const added = var.get();
+  frame->vars.push_back(std::move(var));
   frame->version = quarnNextGeneration();
   if (indexed) {  // keep a current index current; any other is rebuilt when next searched
-    frame->index[var->name] = var.get();
+    frame->index[added->name] = added;
     frame->indexed_size = frame->vars.size();
   } else {
     frame->indexed_size = kStaleIndex;
   }
-  return var.get();
+  return added;
 }
 
 void remove_var(CallFrame* frame, const Var* var) {
