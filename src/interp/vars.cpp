@@ -161,13 +161,29 @@ std::shared_ptr<Var> new_var() {
 }
 }  // namespace
 
+namespace {
+// Every field of a record back to its start (as Var{} has them), the texts' storage kept;
+// cheaper than assigning a fresh record on every procedure return. Keep in step with Var.
+void reset_var(Var& var) {
+  var.value = Value();
+  var.name.clear();
+  var.type = VT_AUTO;
+  var.length = 0;
+  var.is_member = var.is_const = var.is_protected = var.nocase = false;
+  var.level = 0;
+  var.link.reset();
+  var.linked = var.link_target = false;
+  if (var.stack_store) var.stack_store.reset();
+  if (var.array_store) var.array_store.reset();
+  var.modified = false;
+  var.subscript.clear();
+}
+}  // namespace
+
 void drop_vars(CallFrame* frame) {
   for (std::shared_ptr<Var>& var : frame->vars) {
     if (var.use_count() != 1 || var->link_target || spare_vars.size() >= kSpareVars) continue;
-    std::string name = std::move(var->name);
-    *var = Var();  // every field back to its start, the name's storage kept
-    name.clear();
-    var->name = std::move(name);
+    reset_var(*var);
     spare_vars.push_back(std::move(var));
   }
   frame->vars.clear();
