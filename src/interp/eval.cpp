@@ -126,13 +126,17 @@ class Evaluation {
   }
   // A literal part's text as a value, made on its first use.
   const Value& literal_of(const ScriptStep& step) const {
-    if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
+    if (!step.literal_made) [[unlikely]] {
+      step.literal = script_.token(step);
+      step.literal_made = true;
+    }
     return step.literal;
   }
   bool set_word(const ScriptStep& step, Value& word);
   bool substitute(const ScriptStep& step, std::string& out);
   bool substitute_command(const ScriptStep& step, std::string& out);
   bool run_bracketed(const ScriptStep& step);
+  ReturnCode run_nested(const CompiledScript& nested);
   [[gnu::noinline]] bool add_expanded(const ScriptStep& step);
   bool dispatch(const ScriptStep& step);
   void join_into_result();
@@ -320,7 +324,7 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
       compile_script(*nested);
       step.nested = std::move(nested);
     }
-    code = eval_kept(interp_, *step.nested, false, false);
+    code = run_nested(*step.nested);
   } else {
     code = quarnEval(interp_, text);
   }
@@ -330,6 +334,23 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
   }
   interp_->last_subst_code = code;
   return true;
+}
+
+// A kept bracketed command of plain words runs through its quick form as a nested evaluation
+// would (one level deeper, the result emptied first), without setting one up; any other goes
+// to a nested evaluation.
+ReturnCode Evaluation::run_nested(const CompiledScript& nested) {
+  if (nested.one_plain_command && quarn_quick_forms) {
+    interp_->result.clear();
+    Evaluation inner(interp_, nested, true, false, false);
+    Quick ran;
+    {
+      NestingLevel level;  // room checked by the caller
+      ran = inner.run_plain(nested.steps.data());
+    }
+    if (ran != Quick::Declined) return inner.code();
+  }
+  return eval_kept(interp_, nested, false, false);
 }
 
 // Runs the assembled command; false ends the call with code_.
@@ -519,6 +540,12 @@ bool spend_budget() {
   return true;
 }
 
+// Reports a script text beyond the size bound (checked inline: every loop body passes here).
+[[gnu::always_inline]] inline bool too_long(Interp* interp, std::string_view script) {
+  const auto size = static_cast<int64_t>(script.size());
+  return size > kMaxScriptBytes && !check_size_limit(interp, "eval", size, 1, kMaxScriptBytes);
+}
+
 // The error every evaluation gives while the host's interrupt flag is up.
 ReturnCode interrupted(Interp* interp) {
   quarnError(interp, kInterruptedMessage);
@@ -563,7 +590,7 @@ ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool 
   if (!spend_budget()) return RC_EXIT;
   if (quarn_interrupted) return interrupted(interp);
   if (script.empty()) return RC_OK;
-  if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
+  if (too_long(interp, script)) return RC_ERROR;
   const Value held = script;  // keeps the text and its compiled form while they run
   const CompiledScript* compiled = compiled_form(held);
   if (!compiled) return eval_text(interp, held.view(), subst_only, keep_vars);
@@ -576,7 +603,7 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   if (!spend_budget()) return RC_EXIT;
   if (quarn_interrupted) return interrupted(interp);
   if (script.empty()) return RC_OK;
-  if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
+  if (too_long(interp, script)) return RC_ERROR;
   return eval_text(interp, script, subst_only, keep_vars);
 }
 
