@@ -184,3 +184,5 @@ QUARN_HANDLER(quarnCommandArray) {
   quarnSetResult(interp, "");
   return sub->run(call);
 }
+
+std::vector<std::string_view> quarnArraySubcommands() { return row_names(kSubcommands); }

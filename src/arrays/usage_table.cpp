@@ -1,9 +1,10 @@
 // Usage lines of the array commands.
 #include "interp/usage.h"
+#include "arrays/array_commands.h"
 
 namespace {
 const CommandUsage kArraysUsage[] = {
-    {"array", "array subcommand name ?arg ...?"},
+    {"array", "array subcommand name ?arg ...?", nullptr, quarnArraySubcommands},
     {"array_set", "array_set name list ?-const? ?-nocase? | array_set name key value ?key value ...?"},
     {"dim", "dim name size"},
     {"string_to_array", "string_to_array text name ?-chars? ?-asc? ?-stopchar c? ?-start n? ?-append?"},

@@ -1,10 +1,17 @@
 // Handlers of the procedure, flow-control and termination commands.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "interp/commands.h"
 
 // help
 QUARN_HANDLER(quarnCommandHelp);
+// Shows the lines `help` writes, while set (the interactive shell pages them); null: they
+// are written as they are.
+using HelpPager = void (*)(const std::vector<std::string>& lines);
+extern HelpPager quarn_help_pager;
 // procedures
 QUARN_HANDLER(quarnCommandProc);
 QUARN_HANDLER(quarnCommandSub);

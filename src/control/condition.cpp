@@ -1,10 +1,15 @@
 // Condition evaluation and the truth rules of if, while, do and for.
 #include "control/condition.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "interp/compiled_script.h"
 #include "support/numbers.h"
 #include "interp/options.h"
 
 ExpressionEvaluator quarn_expression_evaluator = nullptr;
+ConditionCheck quarn_condition_check = nullptr;
 
 namespace {
 bool is_edge_space(char c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }
@@ -74,6 +79,8 @@ ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& v
 
 ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, bool& truth) {
   if (!quarn_options.expression_mode) {
+    if (quarn_condition_check && !text.form(FormKind::Script)) [[unlikely]]
+      quarn_condition_check(interp, text);  // once: the text is kept compiled after its first run
     ReturnCode code = quarnEval(interp, text);
     truth = truth_of(interp->result, rule, false);
     return code;
@@ -87,4 +94,42 @@ ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, boo
   truth = truth_of(value, rule, true);
   if (!value.empty()) quarnSetResult(interp, std::move(value));
   return code;
+}
+
+namespace {
+constexpr std::string_view kInfixOperators[] = {"<", ">", "<=", ">=", "==", "!=", "eq", "ne",
+                                                "lt", "gt", "le", "ge", "&&", "||"};
+
+bool is_blank_char(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The next blank-separated word of `text` from `at`, which moves past it ("${a b}" is one).
+std::string_view next_word(std::string_view text, size_t& at) {
+  while (at < text.size() && is_blank_char(text[at])) ++at;
+  const size_t start = at;
+  if (text.substr(at, 2) == "${") at = std::min(text.find('}', at), text.size());
+  while (at < text.size() && !is_blank_char(text[at])) ++at;
+  return text.substr(start, at - start);
+}
+
+// "$name", "${name}", "$name(key)": a variable's value.
+bool is_variable_word(std::string_view word) {
+  if (word.size() < 2 || word[0] != '$') return false;
+  const char c = word[1];
+  return c == '{' || c == '_' || c == ':' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+}  // namespace
+
+std::optional<std::string> infix_condition_fix(std::string_view text) {
+  size_t at = 0;
+  const std::string_view first = next_word(text, at);
+  if (first.empty() || !(is_variable_word(first) || is_number_name(first))) return std::nullopt;
+  const std::string_view op = next_word(text, at);
+  if (std::find(std::begin(kInfixOperators), std::end(kInfixOperators), op) == std::end(kInfixOperators))
+    return std::nullopt;
+  const std::string_view second = next_word(text, at);
+  if (second.empty()) return std::nullopt;
+  if (!next_word(text, at).empty()) return std::string();
+  std::string fix(op);
+  fix.append(" ").append(first).append(" ").append(second);
+  return fix;
 }

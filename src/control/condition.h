@@ -30,5 +30,17 @@ ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& v
 using ExpressionEvaluator = ReturnCode (*)(Interp* interp, std::string_view text, std::optional<std::string>& value);
 extern ExpressionEvaluator quarn_expression_evaluator;
 
+// Called with a condition read as a script (expression mode off) before its first run (until
+// the text is kept compiled), while set: a program's way to warn about conditions written for
+// the other mode. Null by default.
+using ConditionCheck = void (*)(Interp* interp, const Value& text);
+extern ConditionCheck quarn_condition_check;
+
+// For a condition that reads like an infix comparison ("$i < 3", "1 > 2": a number or a
+// variable, then a comparison or logic operator, then more), which as a script only gives
+// its first word: the same test in prefix form ("< $i 3"), or "" when it has no simple one.
+// Nothing for any other condition.
+std::optional<std::string> infix_condition_fix(std::string_view text);
+
 // The truth rules on a value, shared with tests.
 bool truth_of(std::string_view value, TruthRule rule, bool expression);

@@ -1,5 +1,6 @@
 // `help`: lists the registered commands in columns, or shows one command's usage line
-// (from the usage tables for built-ins, from the argument list for procedures).
+// (from the usage tables for built-ins, from the argument list for procedures) and, for an
+// ensemble, its subcommands.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "interp/interp.h"
 #include "interp/usage.h"
 
+HelpPager quarn_help_pager = nullptr;
+
 namespace {
 constexpr int kScreenWidth = 80;
 
-// Writes the names in columns, filled down as a directory listing is.
-void list_in_columns(const std::vector<std::string>& names) {
+// The names in columns, filled down as a directory listing is, added to `out`.
+void list_in_columns(const std::vector<std::string>& names, std::vector<std::string>& out) {
   size_t widest = 1;
   for (const std::string& name : names) widest = std::max(widest, name.size());
   const size_t column_width = widest + 2;
@@ -28,8 +31,17 @@ void list_in_columns(const std::vector<std::string>& names) {
       line += names[i];
       if (column + 1 < columns && i + rows < names.size()) line.append(column_width - names[i].size(), ' ');
     }
-    ConsolePrintf("%s\r\n", line.c_str());
+    out.push_back(std::move(line));
   }
+}
+
+ReturnCode show(Interp* interp, const std::vector<std::string>& lines) {
+  if (quarn_help_pager) {
+    quarn_help_pager(lines);
+  } else {
+    for (const std::string& line : lines) ConsolePrintf("%s\r\n", line.c_str());
+  }
+  return quarnSetResult(interp, "");
 }
 
 std::string procedure_usage(const CommandEntry& entry) {
@@ -52,8 +64,9 @@ ReturnCode quarnCommandHelp(Interp* interp, int argc, Value* argv, void*) {
     std::vector<std::string> names;
     for (const CommandEntry& entry : interp->commands) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
-    list_in_columns(names);
-    return quarnSetResult(interp, "");
+    std::vector<std::string> lines;
+    list_in_columns(names, lines);
+    return show(interp, lines);
   }
   std::string_view name = argv[1];
   if (name.starts_with("::")) name.remove_prefix(2);
@@ -67,13 +80,20 @@ ReturnCode quarnCommandHelp(Interp* interp, int argc, Value* argv, void*) {
   if (entry->flags != 0 && entry->private_data) usage = procedure_usage(*entry);
   else if ((row = quarnCommandUsageRow(entry->name))) usage = row->usage;
   else usage = entry->name + " ?arg ...?";
-  ConsolePrintf("Usage: %s\r\n", usage.c_str());
+  std::vector<std::string> lines{"Usage: " + usage};
   if (row && row->note) {
     for (std::string_view note = row->note; !note.empty();) {
       const size_t end = std::min(note.find('\n'), note.size());
-      ConsolePrintf("%.*s\r\n", static_cast<int>(end), note.data());
+      lines.emplace_back(note.substr(0, end));
       note.remove_prefix(std::min(end + 1, note.size()));
     }
   }
-  return quarnSetResult(interp, "");
+  if (row && row->subcommands) {
+    std::vector<std::string> names;
+    for (std::string_view name : row->subcommands()) names.emplace_back(name);
+    std::sort(names.begin(), names.end());
+    lines.push_back("Subcommands:");
+    list_in_columns(names, lines);
+  }
+  return show(interp, lines);
 }

@@ -2,6 +2,7 @@
 #include "control/proc.h"
 
 #include "control/commands.h"
+#include "interp/error_place.h"
 #include "support/list.h"
 
 namespace {
@@ -99,6 +100,10 @@ ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
 }
 }  // namespace
 
+ProcDef::~ProcDef() {
+  if (placed) quarnForgetTextPlace(body.data());
+}
+
 std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name, std::string_view arg_text,
                                           std::string_view body) {
   auto def = std::make_shared<ProcDef>();
@@ -138,6 +143,12 @@ QUARN_HANDLER(quarnCommandProc) {
   if (argc < 4) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::shared_ptr<ProcDef> def = quarnMakeProcDef(interp, argv[1], argv[2], argv[3]);
   if (!def) return RC_ERROR;
+  if (quarn_error_places && !def->body.empty()) {
+    if (std::optional<SourcePlace> place = quarnPlaceOfWord(argv[3])) {
+      quarnKeepTextPlace(def->body.data(), *place);
+      def->placed = true;
+    }
+  }
   if (quarnRegisterCommand(interp, argv[1], quarnCommandCallProc, std::move(def), 1) != 0) {
     quarnError(interp, "%s: '%s' is already defined\r\n", "proc", argv[1].c_str());
     return RC_ERROR;

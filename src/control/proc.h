@@ -23,6 +23,12 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   std::string arg_text;
   Value body;
   std::vector<ProcParam> params;
+  bool placed = false;  // the body's place in its file is kept (errors inside name their line)
+
+  ProcDef() = default;
+  ~ProcDef();
+  ProcDef(const ProcDef&) = delete;
+  ProcDef& operator=(const ProcDef&) = delete;
 };
 
 // Parses an argument list into a definition; reports a bad element and returns null.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "debug/commands.h"
+#include "interp/error_place.h"
 #include "interp/eval.h"
 #include "preprocess/prepare.h"
 #include "interp/script_error.h"
@@ -59,6 +60,10 @@ ReturnCode quarnCommandSource(Interp* interp, int argc, Value* argv, void*) {
   }
   if (!prepare_text(interp, script, path.c_str())) {
     quarnError(interp, "%s: '%s' failed to preprocess\r\n", "source", path.c_str());
+    const PreprocessFailure& failure = quarn_preprocess_failure;
+    if (!failure.message.empty())  // reports off the console name the fault and its line
+      quarnKeepErrorText(interp, "source: " + path + (failure.line > 0 ? ":" + std::to_string(failure.line) : "") +
+                                     ": " + failure.message);
     return RC_ERROR;
   }
   const std::vector<long> source_lines = quarn_source_lines;  // the file may source others
@@ -66,6 +71,7 @@ ReturnCode quarnCommandSource(Interp* interp, int argc, Value* argv, void*) {
   int64_t offset;
   {
     SourceScope scope(path);
+    RunningSource running(script, std::make_shared<SourceFile>(SourceFile{path, source_lines}));
     code = quarnEval(interp, script);
     offset = quarn_top_command_offset;
   }
@@ -74,6 +80,8 @@ ReturnCode quarnCommandSource(Interp* interp, int argc, Value* argv, void*) {
   long line = line_of_offset(script, offset);
   if (line >= 1 && static_cast<size_t>(line) <= source_lines.size()) line = source_lines[static_cast<size_t>(line) - 1];
   const std::string message = describe_script_error(interp, code);
+  std::string whole = script_error_text(interp, code);
   quarnError(interp, "%s: %s:%ld: %s\r\n", "source", path.c_str(), line, message.c_str());
+  quarnKeepErrorText(interp, std::move(whole));  // a report that names the line shows the message alone
   return RC_ERROR;
 }

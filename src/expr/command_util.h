@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "support/numbers.h"
+#include "interp/command_args.h"
 #include "interp/interp.h"
 
 inline constexpr const char* kUnknownType = "%s: Unknown type %s\r\n";
@@ -15,14 +16,6 @@ inline constexpr const char* kDivisionByZero = "%s: Division by zero\r\n";
 inline std::string_view own_name(std::string_view name) {
   if (name.size() > 2 && name[0] == ':' && name[1] == ':') name.remove_prefix(2);
   return name;
-}
-
-// A word's plain integer (see read_plain_integer), kept with its value once read.
-inline bool plain_integer(const Value& word, int64_t& out) {
-  if (word.kept_integer(out)) return true;
-  if (!read_plain_integer(word, out)) return false;
-  word.keep_integer(out);
-  return true;
 }
 
 // read_integer of a word, through the integer kept with it when it has one.

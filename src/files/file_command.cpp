@@ -95,3 +95,5 @@ QUARN_HANDLER(quarnCommandFile) {
   const FileCall call{interp, argc, argv};
   return sub->run ? sub->run(call) : hand_over(call, sub->command);
 }
+
+std::vector<std::string_view> quarnFileSubcommands() { return row_names(kSubcommands); }

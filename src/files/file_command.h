@@ -1,6 +1,9 @@
 // The `file` command's subcommands, shared by the files that implement them.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include <string>
 #include <string_view>
 
@@ -8,6 +11,8 @@
 #include "interp/interp.h"
 
 QUARN_HANDLER(quarnCommandFile);
+// The subcommand names, for `help`.
+std::vector<std::string_view> quarnFileSubcommands();
 
 struct FileCall {
   Interp* interp;

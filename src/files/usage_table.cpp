@@ -1,9 +1,10 @@
 // Usage lines of the file commands.
 #include "interp/usage.h"
+#include "files/file_command.h"
 
 namespace {
 const CommandUsage kFilesUsage[] = {
-    {"file", "file subcommand ?arg ...?"},
+    {"file", "file subcommand ?arg ...?", nullptr, quarnFileSubcommands},
     // streams and whole files
     {"open", "open path ?mode? ?retries?"},
     {"close", "close handle"},

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "interp/interp.h"
+#include "support/numbers.h"
 
 // Gives the standard wrong-arguments report when fewer than min words were given.
 #define QUARN_NEED_ARGS(min) \
@@ -27,3 +28,11 @@ int64_t index_before_end(int64_t count, int64_t n);
 
 // Option words are compared without regard to ASCII case.
 bool is_option(std::string_view word, std::string_view option);
+
+// A word's plain integer (see read_plain_integer), kept with its value once read.
+inline bool plain_integer(const Value& word, int64_t& out) {
+  if (word.kept_integer(out)) return true;
+  if (!read_plain_integer(word, out)) return false;
+  word.keep_integer(out);
+  return true;
+}

@@ -47,6 +47,7 @@ struct ScriptStep {
   mutable std::shared_ptr<CompiledScript> nested;
   // A literal part of a kept script: its text as a value, made on its first run.
   mutable Value literal;
+  mutable bool literal_made = false;
   // A plain variable part of a kept script: the variable it named, valid while the frame
   // it was found in has this version (a plain local, not a link).
   mutable uint64_t var_version = 0;

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "interp/interp.h"
 #include "interp/options.h"
+#include "interp/script_error.h"
 #include "support/ascii.h"
 
 namespace {
@@ -94,7 +95,10 @@ void quarnSyntaxError(Interp* interp, int number, const char* text) {
   quarn_error_shown = reporting() && number >= 0 && number <= 7;
   if (quarn_error_shown) ConsolePrintf("%s: %s\r\n", text, kErrorTexts[number]);
   set_global(interp, "::errorCode", std::to_string(number));
-  if (number >= 0 && number <= 7) set_global(interp, "::errorMsg", kErrorTexts[number]);
+  if (number >= 0 && number <= 7) {
+    set_global(interp, "::errorMsg", kErrorTexts[number]);
+    quarnKeepErrorText(interp, std::string(kErrorTexts[number]) + ": " + text);
+  }
 }
 
 const char* quarnCodeName(Interp* interp, int code) {

@@ -8,6 +8,7 @@
 
 #include "support/list.h"
 #include "interp/compiled_script.h"
+#include "interp/error_place.h"
 #include "interp/eval.h"
 #include "interp/script_cache.h"
 #include "interp/size_limit.h"
@@ -94,7 +95,20 @@ class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
       : interp_(interp), script_(script), kept_(kept), subst_only_(subst_only), keep_vars_(keep_vars),
-        plain_commands_(kept && !subst_only && !keep_vars) {}
+        plain_commands_(kept && !subst_only && !keep_vars) {
+    site_.text = script.text;
+    site_.frame = interp->frame;
+    site_.outer = quarn_eval_site;
+    site_.id = ++quarn_eval_site_count;
+    quarn_eval_site = &site_;
+  }
+  ~Evaluation() {
+    if ((code_ == RC_ERROR || code_ == RC_STOP) && quarn_error_places) [[unlikely]]
+      quarnNoteErrorPlaces(site_);
+    quarn_eval_site = site_.outer;
+  }
+  Evaluation(const Evaluation&) = delete;
+  Evaluation& operator=(const Evaluation&) = delete;
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
   // Runs a kept script: one that is a single plain command goes straight to its quick form.
@@ -112,13 +126,17 @@ class Evaluation {
   }
   // A literal part's text as a value, made on its first use.
   const Value& literal_of(const ScriptStep& step) const {
-    if (step.literal.empty() && step.end > step.start) step.literal = script_.token(step);
+    if (!step.literal_made) [[unlikely]] {
+      step.literal = script_.token(step);
+      step.literal_made = true;
+    }
     return step.literal;
   }
   bool set_word(const ScriptStep& step, Value& word);
   bool substitute(const ScriptStep& step, std::string& out);
   bool substitute_command(const ScriptStep& step, std::string& out);
   bool run_bracketed(const ScriptStep& step);
+  ReturnCode run_nested(const CompiledScript& nested);
   [[gnu::noinline]] bool add_expanded(const ScriptStep& step);
   bool dispatch(const ScriptStep& step);
   void join_into_result();
@@ -148,6 +166,7 @@ class Evaluation {
   bool subst_only_;
   bool keep_vars_;
   bool plain_commands_;  // plain commands may take their quick forms (a kept script, run in full)
+  EvalSite site_;         // this evaluation in the chain of running ones
 };
 
 inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
@@ -199,6 +218,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
     if (!var || var->linked) return Quick::Declined;
     words[i] = &var->value;
   }
+  site_.offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
   if (!run_quick(entry, argc, words, first)) return Quick::Declined;
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
@@ -215,7 +235,10 @@ inline bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* co
 
 // Adds the part as a new word or appends it to the last one (interpolation).
 bool Evaluation::add_part(const ScriptStep& step) {
-  if (words().argc() == 0 && quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
+  if (words().argc() == 0) {
+    site_.offset = step.start;
+    if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
+  }
   if (step.expand) return add_expanded(step);
   if (step.new_word || words().argc() == 0) return set_word(step, words().add());
   return substitute(step, words().last().edit());
@@ -301,7 +324,7 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
       compile_script(*nested);
       step.nested = std::move(nested);
     }
-    code = eval_kept(interp_, *step.nested, false, false);
+    code = run_nested(*step.nested);
   } else {
     code = quarnEval(interp_, text);
   }
@@ -311,6 +334,23 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
   }
   interp_->last_subst_code = code;
   return true;
+}
+
+// A kept bracketed command of plain words runs through its quick form as a nested evaluation
+// would (one level deeper, the result emptied first), without setting one up; any other goes
+// to a nested evaluation.
+ReturnCode Evaluation::run_nested(const CompiledScript& nested) {
+  if (nested.one_plain_command && quarn_quick_forms) {
+    interp_->result.clear();
+    Evaluation inner(interp_, nested, true, false, false);
+    Quick ran;
+    {
+      NestingLevel level;  // room checked by the caller
+      ran = inner.run_plain(nested.steps.data());
+    }
+    if (ran != Quick::Declined) return inner.code();
+  }
+  return eval_kept(interp_, nested, false, false);
 }
 
 // Runs the assembled command; false ends the call with code_.
@@ -427,6 +467,7 @@ bool Evaluation::go_on(Ran ran) {
 }
 
 ReturnCode Evaluation::parse_error(const ScriptStep& step) {
+  site_.offset = step.start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = step.start;
   const char* start = script_.text.data() + step.start;
   const char* end = script_.text.data() + script_.text.size();
@@ -499,6 +540,12 @@ bool spend_budget() {
   return true;
 }
 
+// Reports a script text beyond the size bound (checked inline: every loop body passes here).
+[[gnu::always_inline]] inline bool too_long(Interp* interp, std::string_view script) {
+  const auto size = static_cast<int64_t>(script.size());
+  return size > kMaxScriptBytes && !check_size_limit(interp, "eval", size, 1, kMaxScriptBytes);
+}
+
 // The error every evaluation gives while the host's interrupt flag is up.
 ReturnCode interrupted(Interp* interp) {
   quarnError(interp, kInterruptedMessage);
@@ -543,7 +590,7 @@ ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool 
   if (!spend_budget()) return RC_EXIT;
   if (quarn_interrupted) return interrupted(interp);
   if (script.empty()) return RC_OK;
-  if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
+  if (too_long(interp, script)) return RC_ERROR;
   const Value held = script;  // keeps the text and its compiled form while they run
   const CompiledScript* compiled = compiled_form(held);
   if (!compiled) return eval_text(interp, held.view(), subst_only, keep_vars);
@@ -556,7 +603,7 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   if (!spend_budget()) return RC_EXIT;
   if (quarn_interrupted) return interrupted(interp);
   if (script.empty()) return RC_OK;
-  if (!check_size_limit(interp, "eval", static_cast<int64_t>(script.size()), 1, kMaxScriptBytes)) return RC_ERROR;
+  if (too_long(interp, script)) return RC_ERROR;
   return eval_text(interp, script, subst_only, keep_vars);
 }
 

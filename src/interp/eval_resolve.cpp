@@ -7,6 +7,7 @@
 #include "interp/arrays.h"
 #include "interp/eval.h"
 #include "interp/excerpt.h"
+#include "interp/script_error.h"
 #include "interp/tokenizer.h"
 #include "interp/vars_internal.h"
 #include "support/limits.h"
@@ -67,6 +68,17 @@ std::string excerpt_before(const Parser& p, bool collapse) {
   return out;
 }
 
+// An excerpt for a report off the console: white-space runs as one blank, none at the ends.
+std::string one_line(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (!is_white(c)) out += c;
+    else if (!out.empty() && out.back() != ' ') out += ' ';
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 // Up to 31 characters from the token, stopping at a tab, a blank or a double quote.
 std::string excerpt_term(const Parser& p, bool collapse) {
   const char* end = p.cur + p.remaining;
@@ -83,11 +95,15 @@ std::string excerpt_term(const Parser& p, bool collapse) {
 void write_no_variable(Interp* interp, const Parser& p, std::string_view name, bool collapse) {
   QUARN_MARK();
   quarnError(interp, kNoVariable, static_cast<long>(quarn_line), quoted_excerpt(name).c_str(), frame_level(interp));
-  SafeWriteFile(excerpt_before(p, collapse));
+  const std::string before = excerpt_before(p, collapse);
+  const std::string term = excerpt_term(p, collapse);
+  SafeWriteFile(before);
   SetTextAttribute(0xE0);
-  SafeWriteFile(excerpt_term(p, collapse));
+  SafeWriteFile(term);
   ResetTextAttribute();
   SafeWriteFile("'\r\n");
+  if (Var* message = quarnGetVar(interp, "::errorMsg"))
+    quarnKeepErrorText(interp, message->value + one_line(before + term) + "'");
   if (quarn_expand_line >= 1) SafeWriteFile("Check for problematic {*} operator");
 }
 

@@ -2,6 +2,7 @@
 #include "interp/list_cache.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace {
 struct KeptLists final : ValueForm {
@@ -9,8 +10,14 @@ struct KeptLists final : ValueForm {
   std::unique_ptr<ValueForm> extra;
 };
 
+// The value's list readings, when its data form is one (an exact type test: cheaper than a
+// dynamic_cast on every lindex).
+KeptLists* as_kept_lists(ValueForm* form) {
+  return form && typeid(*form) == typeid(KeptLists) ? static_cast<KeptLists*>(form) : nullptr;
+}
+
 KeptLists& kept_lists(const Value& value) {
-  auto* kept = dynamic_cast<KeptLists*>(value.form(FormKind::Data));
+  KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
   if (!kept) {
     auto fresh = std::make_unique<KeptLists>();
     kept = fresh.get();
@@ -39,7 +46,7 @@ const ReadList* kept_list(const Value& value, ListReader reader) {
 }
 
 ValueForm* kept_extra(const Value& value) {
-  auto* kept = dynamic_cast<KeptLists*>(value.form(FormKind::Data));
+  KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
   return kept ? kept->extra.get() : nullptr;
 }
 

@@ -4,11 +4,13 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 struct CommandUsage {
   const char* name;
   const char* usage;  // the command's words: "set name ?value?"
   const char* note = nullptr;  // more lines for `help NAME`, when there is more to say
+  std::vector<std::string_view> (*subcommands)() = nullptr;  // an ensemble's subcommands
 };
 
 std::span<const CommandUsage> quarnInterpUsage();

@@ -139,8 +139,8 @@ int32_t text_length(const Value& value) {
 // A plain variable that exists, read or given a new value.
 QUARN_QUICK(quarnQuickSet) {
   if (argc < 2 || argc > 3) return false;
-  const Value& name = argv[1];
-  if (name.empty() || name == "-" || name.find('(') != Value::npos) return false;
+  const std::string_view name = argv[1];
+  if (name.empty() || name == "-" || std::find(name.begin(), name.end(), '(') != name.end()) return false;
   Var* var = argv.variable(interp, 1);
   if (!var || var->type != VT_AUTO || var->linked || var->is_member || var->is_const) return false;
   if (argc == 3) {
@@ -148,7 +148,7 @@ QUARN_QUICK(quarnQuickSet) {
     var->value.adopt(argv[2]);
     var->length = text_length(var->value);
   }
-  interp->result.adopt(var->value);
+  interp->result = var->value;  // shared: the next result lets it go
   code = RC_OK;
   return true;
 }

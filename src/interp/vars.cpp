@@ -161,13 +161,29 @@ std::shared_ptr<Var> new_var() {
 }
 }  // namespace
 
+namespace {
+// Every field of a record back to its start (as Var{} has them), the texts' storage kept;
+// cheaper than assigning a fresh record on every procedure return. Keep in step with Var.
+void reset_var(Var& var) {
+  var.value = Value();
+  var.name.clear();
+  var.type = VT_AUTO;
+  var.length = 0;
+  var.is_member = var.is_const = var.is_protected = var.nocase = false;
+  var.level = 0;
+  var.link.reset();
+  var.linked = var.link_target = false;
+  if (var.stack_store) var.stack_store.reset();
+  if (var.array_store) var.array_store.reset();
+  var.modified = false;
+  var.subscript.clear();
+}
+}  // namespace
+
 void drop_vars(CallFrame* frame) {
   for (std::shared_ptr<Var>& var : frame->vars) {
     if (var.use_count() != 1 || var->link_target || spare_vars.size() >= kSpareVars) continue;
-    std::string name = std::move(var->name);
-    *var = Var();  // every field back to its start, the name's storage kept
-    name.clear();
-    var->name = std::move(name);
+    reset_var(*var);
     spare_vars.push_back(std::move(var));
   }
   frame->vars.clear();
@@ -181,15 +197,16 @@ Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, co
   var->level = frame->level;
   var->modified = true;
   const bool indexed = index_current(frame);
-  frame->vars.push_back(var);
+  Var* const added = var.get();
+  frame->vars.push_back(std::move(var));
   frame->version = quarnNextGeneration();
   if (indexed) {  // keep a current index current; any other is rebuilt when next searched
-    frame->index[var->name] = var.get();
+    frame->index[added->name] = added;
     frame->indexed_size = frame->vars.size();
   } else {
     frame->indexed_size = kStaleIndex;
   }
-  return var.get();
+  return added;
 }
 
 void remove_var(CallFrame* frame, const Var* var) {
@@ -296,7 +313,8 @@ Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mo
 }
 
 namespace {
-// set_var, sharing the text of `source` (the value `value` views) when given.
+// set_var, sharing the text of `source` when given (`value` then views it, or is empty while
+// its number's text is still to be written: only a link chain reads the text).
 int store_var(Interp* interp, std::string_view name, std::string_view value, int mode, const Value* source) {
   QUARN_MARK();
   if (name.empty() || !interp->frame) return 1;
@@ -307,7 +325,7 @@ int store_var(Interp* interp, std::string_view name, std::string_view value, int
     return 0;
   }
   if (var->type == VT_AUTO) {
-    assign_through(interp, var, value, source);
+    assign_through(interp, var, source && var->linked ? source->view() : value, source);
     return 0;
   }
   // The report stores itself in ::errorMsg through set_var: never report from inside it.
@@ -330,7 +348,8 @@ int set_var(Interp* interp, std::string_view name, std::string_view value, int m
 }
 
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {
-  return store_var(interp, name, value.view(), mode, &value);
+  // a plain variable takes the value itself: the text of a kept number is not written for it
+  return store_var(interp, name, value.text_due() ? std::string_view() : value.view(), mode, &value);
 }
 
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report,

@@ -10,14 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
 #include "console/prompt.h"
+#include "control/commands.h"
 #include "interp/interp.h"
 #include "interp/nesting.h"
 #include "launcher/launcher.h"
 #include "launcher/line_reader.h"
+#include "launcher/more_pager.h"
 #include "preprocess/prepare.h"
 #include "interp/script_error.h"
 #include "console/platform.h"
@@ -25,6 +28,7 @@
 namespace {
 constexpr const char* kContinuationPrompt = "... ";
 constexpr const char* kHistoryName = ".quarn_history";
+constexpr const char* kLeaveHint = "(Ctrl-C again or Ctrl-D leaves quarn)\r\n";
 
 std::string history_path() {
 #ifdef _WIN32
@@ -59,7 +63,7 @@ std::string current_directory() {
 void on_interrupt(int) { quarn_interrupted = 1; }
 
 // While an entry runs, Ctrl-C interrupts it (the evaluator then fails every step until the
-// prompt returns); at the prompt Ctrl-C does what it did before.
+// prompt returns); at the prompt the line reader handles it.
 #ifdef _WIN32
 class InterruptibleEntry {
  public:
@@ -132,16 +136,31 @@ std::string expand_prompt(std::string_view prompt_template) {
 
 int RunInteractiveShell(Interp* interp) {
   LineReader reader(history_path());
+  const HelpPager saved_pager = std::exchange(quarn_help_pager, PageLines);
+  struct PagerBack {
+    HelpPager pager;
+    ~PagerBack() { quarn_help_pager = pager; }
+  } pager_back{saved_pager};
   std::string entry;
+  bool interrupted = false;  // the last key at the prompt was Ctrl-C
   for (;;) {
     ConsoleFlush();
     ConsoleRestore();  // a command may have gone full-screen: edit the next line on the main screen
-    auto line = reader.read(entry.empty() ? expand_prompt(quarnPromptTemplate()) : kContinuationPrompt);
-    if (!line) {
+    auto read = reader.read(entry.empty() ? expand_prompt(quarnPromptTemplate()) : kContinuationPrompt);
+    if (read.kind == LineReader::Read::End) {
       SafeWriteFile("\r\n");
       return 0;
     }
-    entry += *line;
+    if (read.kind == LineReader::Read::Interrupted) {
+      // Ctrl-C gives up the entry; a second one in a row, at an empty prompt, leaves
+      if (interrupted && entry.empty() && read.text.empty()) return 0;
+      interrupted = true;
+      entry.clear();
+      SafeWriteFile(kLeaveHint);
+      continue;
+    }
+    interrupted = false;
+    entry += read.text;
     if (!command_is_complete(entry)) {
       entry += '\n';
       continue;

@@ -12,8 +12,13 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // Shows the prompt and reads one line without its end; nullopt at end of input (Ctrl-D).
-  std::optional<std::string> read(const std::string& prompt);
+  struct Read {
+    enum Kind { Line, Interrupted, End } kind = End;
+    std::string text;  // the line without its end (Line), what was typed before Ctrl-C (Interrupted)
+  };
+  // Shows the prompt and reads one line: a line, Ctrl-C (the line is given up), or the end
+  // of input (Ctrl-D).
+  Read read(const std::string& prompt);
   // Remembers an entry (a whole command, possibly of several lines) for recall.
   void remember(const std::string& entry);
 

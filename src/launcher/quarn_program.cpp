@@ -3,6 +3,7 @@
 // is a terminal and no script is named. Scripts are prepared like the embedded one.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,9 +14,11 @@
 #include "console/console.h"
 #include "console/random.h"
 #include "control/exit.h"
+#include "interp/error_place.h"
 #include "interp/eval.h"
 #include "interp/interp.h"
 #include "interp/startup.h"
+#include "launcher/condition_warning.h"
 #include "launcher/interactive.h"
 #include "launcher/launcher.h"
 #include "preprocess/prepare.h"
@@ -33,7 +36,11 @@ constexpr const char* kUsage =
     "\n"
     "Runs a Quarn script: from FILE, from standard input (\"-\"), or the text given with -e.\n"
     "With no FILE and a terminal on standard input, starts an interactive shell\n"
-    "(history in ~/.quarn_history; `exit` or Ctrl-D leaves it).\n"
+    "(history in ~/.quarn_history; Ctrl-C gives up the line or stops the command running;\n"
+    "`exit`, Ctrl-D or Ctrl-C twice at an empty prompt leaves it).\n"
+    "\n"
+    "An error that ends a script is named on standard error with its file and line, and\n"
+    "the procedure calls that led there.\n"
     "\n"
     "Exit status: 0 after a normal end, the value given to `exit`, 1 when the script ends\n"
     "with an error or cannot be prepared, 2 when it cannot be read or the options are wrong.\n";
@@ -80,24 +87,76 @@ std::unique_ptr<Interp> start_interpreter() {
   quarn_exit_code.reset();
   auto interp = quarnCreateInterp();
   quarn_interactive_shell = RunInteractiveShell;  // for `cli`
+  InstallConditionWarning();
   quarnRegisterBuiltins(interp.get(), false);
   return interp;
 }
 
-// Evaluates a prepared script; an uncaught error is named on standard error with its line in
-// the file (`source_lines` maps the prepared text's lines back to the file's).
+// "quarn: PLACE: MESSAGE" on standard error, the message's further lines indented below it.
+void report_error(const std::string& place, const std::string& message) {
+  size_t end = message.find('\n');
+  std::fprintf(stderr, "quarn: %s: %.*s\n", place.c_str(), static_cast<int>(std::min(end, message.size())),
+               message.c_str());
+  while (end != std::string::npos) {
+    const size_t start = end + 1;
+    end = message.find('\n', start);
+    std::fprintf(stderr, "  %.*s\n", static_cast<int>(std::min(end, message.size()) - start), message.c_str() + start);
+  }
+}
+
+// One line per procedure call (or sourced file), innermost first; a deep recursion shows its two ends.
+void report_calls(const std::vector<ErrorCall>& calls) {
+  constexpr size_t kInner = 20, kOuter = 5;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (calls.size() > kInner + kOuter + 1 && i == kInner) {
+      std::fprintf(stderr, "    ... %zu more calls ...\n", calls.size() - kInner - kOuter);
+      i = calls.size() - kOuter;
+    }
+    const ErrorCall& call = calls[i];
+    std::fprintf(stderr, call.sourced ? "    in file '%s' sourced from %s\n" : "    in proc '%s' called from %s\n",
+                 call.proc.c_str(), call.call ? call.call->text().c_str() : "?");
+  }
+}
+
+// Evaluates a prepared script; an uncaught error is named on standard error with the line
+// where it happened (`source_lines` maps the prepared text's lines back to the file's) and
+// the procedure calls that led there, one line each, innermost first.
 int run_script(Interp* interp, const std::string& script, const char* name, const std::vector<long>& source_lines) {
   quarn_top_command_offset = 0;
-  ReturnCode code = quarnEval(interp, script);
+  quarn_error_places = true;
+  quarnForgetErrorPlaces();
+  const uint64_t sites_before = quarn_eval_site_count;
+  ReturnCode code;
+  {
+    RunningSource running(script, std::make_shared<SourceFile>(SourceFile{name, source_lines}));
+    code = quarnEval(interp, script);
+  }
   int exit_code = QuarnExitCode(code);
   if (code == RC_ERROR || code == RC_STOP) {
     ConsoleFlush();
-    long line = line_of_offset(script, quarn_top_command_offset);
-    if (line >= 1 && static_cast<size_t>(line) <= source_lines.size())
-      line = source_lines[static_cast<size_t>(line) - 1];
-    std::fprintf(stderr, "quarn: %s:%ld: %s\n", name, line, describe_script_error(interp, code).c_str());
+    const ErrorPlaces& places = quarnLastErrorPlaces();
+    const bool placed = places.where && !places.sites.empty() && places.sites.front().first > sites_before;
+    std::string place;
+    if (placed) {
+      place = places.where->text();
+    } else {
+      long line = line_of_offset(script, quarn_top_command_offset);
+      if (line >= 1 && static_cast<size_t>(line) <= source_lines.size())
+        line = source_lines[static_cast<size_t>(line) - 1];
+      place = std::string(name) + ":" + std::to_string(line);
+    }
+    report_error(place, script_error_text(interp, code));
+    if (placed) report_calls(places.calls);
   }
   return exit_code;
+}
+
+// The preprocessor's refusal, on standard error.
+void report_preprocess_failure(const char* name) {
+  const PreprocessFailure& failure = quarn_preprocess_failure;
+  if (failure.message.empty()) return;
+  report_error(failure.line > 0 ? std::string(name) + ":" + std::to_string(failure.line) : std::string(name),
+               failure.message);
 }
 }  // namespace
 
@@ -148,7 +207,11 @@ int QuarnMain(int argc, char** argv) {
   }
   auto interp = start_interpreter();
   auto vector = build_argument_vector("quarn", name, argc, argv, request.first_arg);
-  if (!prepare_script(interp.get(), script, vector, name)) return 1;
+  if (!prepare_script(interp.get(), script, vector, name)) {
+    ConsoleFlush();
+    report_preprocess_failure(name);
+    return 1;
+  }
   const std::vector<long> source_lines = quarn_source_lines;  // the script may preprocess others
   return run_script(interp.get(), script, name, source_lines);
 }

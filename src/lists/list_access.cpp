@@ -10,12 +10,23 @@
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 
+namespace {
+int64_t list_length(const Value& list) {
+  if (const ReadList* kept = kept_list(list, ListReader::Depth)) return static_cast<int64_t>(kept->items.size());
+  ListCounter counter;
+  return static_cast<int64_t>(read_list_depth(list, counter));
+}
+}  // namespace
+
 QUARN_HANDLER(quarnCommandLLength) {
   QUARN_NEED_ARGS(2);
-  if (const ReadList* kept = kept_list(argv[1], ListReader::Depth))
-    return quarnSetResultInteger(interp, static_cast<int64_t>(kept->items.size()));
-  ListCounter counter;
-  return quarnSetResultInteger(interp, static_cast<int64_t>(read_list_depth(argv[1], counter)));
+  return quarnSetResultInteger(interp, list_length(argv[1]));
+}
+
+QUARN_QUICK(quarnQuickLLength) {
+  if (argc < 2) return false;
+  code = quarnSetResultInteger(interp, list_length(argv[1]));
+  return true;
 }
 
 namespace {
@@ -165,6 +176,14 @@ QUARN_HANDLER(quarnCommandLIndex) {
     }
   }
   return quarnSetResult(interp, current);
+}
+
+// One plain integer index: the handler reads it as that number, whatever its text.
+QUARN_QUICK(quarnQuickLIndex) {
+  int64_t index;
+  if (argc != 3 || !plain_integer(argv[2], index)) return false;
+  code = index_once(interp, argv[1], index);
+  return true;
 }
 
 // lrange list first last: elements first..last in standard form; last may be end or end-N.

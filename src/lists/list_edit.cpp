@@ -12,6 +12,16 @@
 namespace {
 // A backslash before every { } [ ] $ and \, then the space form.
 void append_escaped(std::string& out, std::string_view value) {
+  bool plain = !value.empty();  // the commonest element, a plain word, goes in as it is
+  for (char c : value)
+    if (c == '{' || c == '}' || c == '[' || c == ']' || c == '$' || c == '\\' || c == ' ') {
+      plain = false;
+      break;
+    }
+  if (plain) {
+    out += value;
+    return;
+  }
   std::string escaped;
   escaped.reserve(value.size());
   for (char c : value) {
@@ -23,6 +33,27 @@ void append_escaped(std::string& out, std::string_view value) {
 }  // namespace
 
 // lappend varName value ...: appends to a plain variable (made when missing).
+namespace {
+// The elements words[2..argc) as lappend adds them to a value that is empty or not.
+template <class Words>
+std::string added_elements(int argc, const Words& words, bool was_empty) {
+  std::string added;
+  for (int i = 2; i < argc; ++i) {
+    if (i > 2 || !was_empty) added += ' ';
+    append_escaped(added, words[i]);
+  }
+  return added;
+}
+
+// Appends in place, so repeated lappends stay linear.
+ReturnCode append_in_place(Interp* interp, Var* var, std::string_view added) {
+  quarnUnshareResult(interp, var->value);
+  var->value += added;
+  var->modified = true;
+  return quarnSetResult(interp, var->value);
+}
+}  // namespace
+
 QUARN_HANDLER(quarnCommandLAppend) {
   QUARN_NEED_ARGS(2);
   Var* var = quarnGetVar(interp, argv[1]);
@@ -30,21 +61,20 @@ QUARN_HANDLER(quarnCommandLAppend) {
     quarnError(interp, "lappend: Can't lappend to existing var type in %s\r\n", argv[1].c_str());
     return RC_ERROR;
   }
-  std::string added;
-  const bool was_empty = !var || var->value.empty();
-  for (int i = 2; i < argc; ++i) {
-    if (i > 2 || !was_empty) added += ' ';
-    append_escaped(added, argv[i]);
-  }
-  if (var && !var->linked) {  // append in place: repeated lappends stay linear
-    quarnUnshareResult(interp, var->value);
-    var->value += added;
-    var->modified = true;
-    return quarnSetResult(interp, var->value);
-  }
+  std::string added = added_elements(argc, argv, !var || var->value.empty());
+  if (var && !var->linked) return append_in_place(interp, var, added);
   std::string value = var ? var->value + added : std::move(added);
   set_var(interp, argv[1], value);
   return quarnSetResult(interp, std::move(value));
+}
+
+// An existing plain variable named directly (not an element).
+QUARN_QUICK(quarnQuickLAppend) {
+  if (argc < 3 || argv[1].find('(') != Value::npos) return false;
+  Var* var = argv.variable(interp, 1);
+  if (!var || var->type != VT_AUTO || var->linked) return false;
+  code = append_in_place(interp, var, added_elements(argc, argv, var->value.empty()));
+  return true;
 }
 
 QUARN_HANDLER(quarnCommandLReverse) {

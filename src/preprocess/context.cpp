@@ -56,5 +56,18 @@ void MppContext::report(const char* format, ...) {
   va_start(args, format);
   int n = std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
-  if (n > 0) SafeWriteFile(std::string_view(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1)));
+  if (n <= 0) return;
+  const std::string_view text(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
+  SafeWriteFile(text);
+  if (first_report_.empty()) first_report_ = text;
+}
+
+PreprocessFailure MppContext::failure() const {
+  if (!failure_.message.empty()) return failure_;
+  std::string message = first_report_;
+  if (message.starts_with("Error: ")) message.erase(0, 7);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+  for (char& c : message)
+    if (c == '\r' || c == '\n') c = ' ';
+  return {message, failure_.line};
 }

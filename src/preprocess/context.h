@@ -9,6 +9,7 @@
 
 #include "interp/interp.h"
 #include "preprocess/macro_table.h"
+#include "preprocess/preprocess.h"
 #include "support/format_check.h"
 
 // Saves the current-interpreter pointer and the autoexec switch for the length of a run
@@ -51,7 +52,13 @@ struct MppContext {
 
   // Prints a diagnostic on the console (wrapped for HTML output once per run).
   void report(const char* format, ...) QUARN_FORMAT_CHECK(2, 3);
+  // Names the failure of the run for reports off the console: its message and line.
+  void fail_at(long line, std::string message) { failure_ = {std::move(message), line}; }
+  // The failure named, or else the first diagnostic printed (without its "Error: ").
+  PreprocessFailure failure() const;
 
  private:
   bool html_open_ = false;
+  PreprocessFailure failure_;
+  std::string first_report_;
 };

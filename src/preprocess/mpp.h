@@ -39,6 +39,7 @@ struct ScanCounts {
   int depth = 0;                 // conditional depth
   long directive_line = 0;       // line of the last conditional directive
   long error_line = 0;           // where the scan stopped on an error, 0 when it did not
+  long open_quote_line = 0;      // line of the last double quote that opened a quoted text
   bool unexpected_else = false;  // an "#else" outside any conditional
   bool bad_escape = false;
   bool exit_with_code = false;   // "#exit" with a code

@@ -17,6 +17,14 @@ int quarnPreprocess(Interp* interp, std::string& text, const char* source_name, 
 // drops empty lines, comments and directives); empty when no text was produced.
 extern std::vector<long> quarn_source_lines;
 
+// What the last run that failed reported, on one line, and the script line it names (0 when
+// none); empty after a run that succeeded.
+struct PreprocessFailure {
+  std::string message;
+  long line = 0;
+};
+extern PreprocessFailure quarn_preprocess_failure;
+
 // Set while the macro "ndebug" is defined (any case): assertions are off.
 extern bool quarn_no_assertions;
 // The rewriting of bracketed and braced `expr` and `calc` groups: on at start-up.

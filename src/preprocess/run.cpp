@@ -19,18 +19,22 @@ int check_counts(const ScanResult& scan, MppContext& ctx) {
     if (c.error_line) ctx.report("Preprocessor error near line %li\r\n", c.error_line);
     ctx.report(kLineError, "#if(def) without matching #endif, or nested #if(def)", c.directive_line);
     ctx.report("       Did you intend a macro '#if' or the comment '# if' ?\r\n");
+    ctx.fail_at(c.directive_line, "#if(def) without matching #endif");
     return kMppOpenConditional;
   }
   if (c.depth < 0 || c.unexpected_else) {
     ctx.report(kLineError, c.unexpected_else ? "Unexpected #else" : "Unexpected #endif", c.directive_line);
+    ctx.fail_at(c.directive_line, c.unexpected_else ? "Unexpected #else" : "Unexpected #endif");
     return kMppUnexpectedEndif;
   }
   if (c.bad_escape) {
     ctx.report("Error: %s near line %li\r\n", "Invalid Hex or Octal escape sequence", c.error_line);
+    ctx.fail_at(c.error_line, "Invalid Hex or Octal escape sequence");
     return kMppBadEscape;
   }
   if (c.quotes % 2) {
     ctx.report("Error: %s (%li)\r\n", "Mismatched double quotes", c.quotes);
+    ctx.fail_at(c.open_quote_line, "Mismatched double quotes: this quote is never closed");
     return kMppOddQuotes;
   }
   if (c.open_braces != c.close_braces) {
@@ -41,9 +45,15 @@ int check_counts(const ScanResult& scan, MppContext& ctx) {
                extra_close ? '}' : '{');
     ctx.report("Error: Open brace started at line %li, last closing brace at %li\r\n", open_line,
                c.last_close_brace_line);
+    const long excess = extra_close ? c.close_braces - c.open_braces : c.open_braces - c.close_braces;
+    if (extra_close)
+      ctx.fail_at(c.last_close_brace_line, std::to_string(excess) + " too many } braces (the last closing one is here)");
+    else
+      ctx.fail_at(open_line, std::to_string(excess) + " too many { braces (this one is never closed)");
     return kMppBraces;
   }
   if (c.open_brackets != c.close_brackets) {
+    ctx.fail_at(c.close_brackets > c.open_brackets ? c.last_close_bracket_line : c.last_open_bracket_line, "");
     if (c.close_brackets > c.open_brackets)
       ctx.report("Error: %li too many '%c' brackets. Missing '%c' bracket(s) near line %li\r\n",
                  c.close_brackets - c.open_brackets, ']', '[', c.last_close_bracket_line);
@@ -60,20 +70,14 @@ int check_counts(const ScanResult& scan, MppContext& ctx) {
   }
   if (c.error_line) {
     ctx.report("%s near line %li\r\n", "Unhandled error", c.error_line);
+    ctx.fail_at(c.error_line, "");
     return kMppDirectiveFailed;
   }
   return 0;
 }
-}  // namespace
 
-std::vector<long> quarn_source_lines;
-
-int mpp_run(std::string* script, const char* source_name, bool evaluate, bool) {
-  QUARN_MARK();
-  quarn_source_lines.clear();
-  if (!script) return kMppNoScript;
-  if (script->empty()) return 0;
-  MppContext ctx(source_name ? source_name : "", evaluate);
+// The run over a text that is not empty.
+int run_over(std::string* script, MppContext& ctx) {
   ScanResult scan = mpp_scan(*script, ctx);
   if (scan.counts.exit_with_code) return kMppExitWithCode;
   if (int code = check_counts(scan, ctx)) return code;
@@ -84,4 +88,20 @@ int mpp_run(std::string* script, const char* source_name, bool evaluate, bool) {
   *script = std::move(text);
   quarn_source_lines = std::move(scan.source_lines);
   return static_cast<int>(std::min<size_t>(script->size(), INT32_MAX));
+}
+}  // namespace
+
+std::vector<long> quarn_source_lines;
+PreprocessFailure quarn_preprocess_failure;
+
+int mpp_run(std::string* script, const char* source_name, bool evaluate, bool) {
+  QUARN_MARK();
+  quarn_source_lines.clear();
+  quarn_preprocess_failure = {};
+  if (!script) return kMppNoScript;
+  if (script->empty()) return 0;
+  MppContext ctx(source_name ? source_name : "", evaluate);
+  const int code = run_over(script, ctx);
+  if (code < 0) quarn_preprocess_failure = ctx.failure();
+  return code;
 }

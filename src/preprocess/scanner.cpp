@@ -243,6 +243,7 @@ void Scanner::ordinary(char c) {
     case '"':
       ++counts_.quotes;
       in_quotes_ = !in_quotes_;
+      if (in_quotes_) counts_.open_quote_line = line_;
       break;
     case '#':
       if (!in_quotes_ && last_written() != '#') return hash();

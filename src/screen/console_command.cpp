@@ -143,3 +143,5 @@ QUARN_HANDLER(quarnCommandConsole) {
   }
   return sub->run(ConsoleCall{interp, argc, argv});
 }
+
+std::vector<std::string_view> quarnConsoleSubcommands() { return row_names(kSubcommands); }

@@ -2,6 +2,9 @@
 // display size).
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "interp/commands.h"
 
 QUARN_HANDLER(quarnCommandGotoXY);
@@ -9,4 +12,6 @@ QUARN_HANDLER(quarnCommandTextColor);
 QUARN_HANDLER(quarnCommandCls);
 QUARN_HANDLER(quarnCommandBox);
 QUARN_HANDLER(quarnCommandConsole);
+// The subcommand names, for `help`.
+std::vector<std::string_view> quarnConsoleSubcommands();
 QUARN_HANDLER(quarnCommandScreen);

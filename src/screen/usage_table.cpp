@@ -1,11 +1,12 @@
 // Usage lines of the screen commands.
 #include "interp/usage.h"
+#include "screen/screen_commands.h"
 
 namespace {
 const CommandUsage kScreenUsage[] = {
     {"box", "box x y width height ?fore? ?back? ?-solid? ?-single? ?-nofill?"},
     {"cls", "cls ?char? ?colour?"},
-    {"console", "console subcommand ?arg ...?"},
+    {"console", "console subcommand ?arg ...?", nullptr, quarnConsoleSubcommands},
     {"gotoxy", "gotoxy x y"},
     {"screen", "screen width|height"},
     {"textcolor", "textcolor ?fore? ?back?"},

@@ -5,14 +5,14 @@
 
 namespace {
 const CommandSpec kCommands[] = {
-    {"string", quarnCommandString},
+    {"string", quarnCommandString, quarnQuickString},
     {"left", quarnCommandLeft},
     {"right", quarnCommandRight},
     {"mids", quarnCommandMids},
     {"mid", quarnCommandMid},
     {"setl", quarnCommandSetL},
     {"setr", quarnCommandSetR},
-    {"append", quarnCommandAppend},
+    {"append", quarnCommandAppend, quarnQuickAppend},
     {"chr", quarnCommandChr},
     {"asc", quarnCommandAsc},
     {"wrap", quarnCommandWrap},

@@ -68,3 +68,20 @@ QUARN_HANDLER(quarnCommandAppend) {
   });
   return give_value ? quarnSetResult(interp, var->value) : RC_OK;
 }
+
+// An existing plain variable named directly, none of the words its own value (the handler
+// reads them before the change), no -return.
+QUARN_QUICK(quarnQuickAppend) {
+  if (argc < 3 || is_option(argv[argc - 1], "-return") || argv[1].find('(') != Value::npos) return false;
+  Var* var = argv.variable(interp, 1);
+  if (!var || var->type != VT_AUTO || var->linked) return false;
+  for (int i = 2; i < argc; ++i)
+    if (&argv[i] == &var->value) return false;
+  interp->result.clear();
+  quarnUnshareResult(interp, var->value);
+  std::string& value = var->value.edit();
+  for (int i = 2; i < argc; ++i) value += argv[i];
+  var->modified = true;
+  code = RC_OK;
+  return true;
+}

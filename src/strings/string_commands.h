@@ -1,10 +1,16 @@
 // Handlers of the string, encoding and membership commands.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "interp/commands.h"
 
 // the ensemble
 QUARN_HANDLER(quarnCommandString);
+// The subcommand names, for `help`.
+std::vector<std::string_view> quarnStringSubcommands();
+QUARN_QUICK(quarnQuickString);
 // slices and characters
 QUARN_HANDLER(quarnCommandLeft);
 QUARN_HANDLER(quarnCommandRight);
@@ -20,6 +26,7 @@ QUARN_HANDLER(quarnCommandMid);
 QUARN_HANDLER(quarnCommandSetL);
 QUARN_HANDLER(quarnCommandSetR);
 QUARN_HANDLER(quarnCommandAppend);
+QUARN_QUICK(quarnQuickAppend);
 QUARN_HANDLER(quarnCommandTrim);
 QUARN_HANDLER(quarnCommandTrimPrefix);
 QUARN_HANDLER(quarnCommandTrimSuffix);

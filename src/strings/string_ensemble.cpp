@@ -146,3 +146,29 @@ QUARN_HANDLER(quarnCommandString) {
   }
   return sub->run(call);
 }
+
+std::vector<std::string_view> quarnStringSubcommands() { return row_names(kSubcommands); }
+
+// length, index, range and equal, spelled so, with the words they need and no -var: the
+// handler's own subcommand, run on copies of the words (their texts shared, not copied).
+QUARN_QUICK(quarnQuickString) {
+  struct QuickRow {
+    std::string_view name;
+    const Subcommand* sub;
+    int needed;  // words the subcommand reads
+  };
+  static const QuickRow rows[] = {{"index", find_subcommand("index"), 4},
+                                  {"length", find_subcommand("length"), 3},
+                                  {"range", find_subcommand("range"), 5},
+                                  {"equal", find_subcommand("equal"), 4}};
+  if (argc < 3 || argc > 5) return false;
+  const std::string_view word = argv[1];
+  const QuickRow* row = std::find_if(std::begin(rows), std::end(rows), [&](const QuickRow& r) { return r.name == word; });
+  if (row == std::end(rows) || argc < row->needed) return false;
+  Value words[5];
+  for (int i = 0; i < argc; ++i) words[i] = argv[i];
+  if (row->sub->takes_var && argc > 3 && ends_with_var_option(argc, words)) return false;
+  StringCall call{interp, argc, words};
+  code = row->sub->run(call);
+  return true;
+}

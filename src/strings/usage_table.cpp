@@ -1,9 +1,10 @@
 // Usage lines of the string, encoding and membership commands.
 #include "interp/usage.h"
+#include "strings/string_commands.h"
 
 namespace {
 const CommandUsage kStringsUsage[] = {
-    {"string", "string subcommand ?arg ...?"},
+    {"string", "string subcommand ?arg ...?", nullptr, quarnStringSubcommands},
     {"left", "left text n ?-var?"},
     {"right", "right text n ?-var?"},
     {"mids", "mids text start ?length? ?-var?"},

@@ -10,6 +10,15 @@
 
 #include "support/ascii.h"
 
+// The names of a table's rows, in table order (a command's subcommands, for `help`).
+template <class Row, size_t N>
+std::vector<std::string_view> row_names(const Row (&rows)[N]) {
+  std::vector<std::string_view> names;
+  names.reserve(N);
+  for (const Row& row : rows) names.emplace_back(row.name);
+  return names;
+}
+
 class NameIndex {
  public:
   // `rows` is a table whose rows have a `name` (a C text); it must outlive the index.

@@ -15,6 +15,10 @@ struct ScriptOutcome {
 // are fed to the headless console first (key codes as ReadKey gives them).
 ScriptOutcome RunScript(std::string_view script, std::string_view keys = {});
 
+// Off for tables whose rows change something outside the interpreter that the next row reads
+// (files, the current directory): a second run of a row would not find what the first found.
+extern bool script_cases_both_ways;
+
 // One row of a script case table.
 struct ScriptCase {
   const char* script;
@@ -23,7 +27,8 @@ struct ScriptCase {
   int code;
 };
 
-// Checks every row and reports each mismatch with its script.
+// Checks every row, run with the evaluator's quick forms on and again off (only on while
+// script_cases_both_ways is false), and reports each mismatch with its script.
 void ExpectScriptCases(std::initializer_list<ScriptCase> cases);
 
 // A row whose script reads the keys given.

@@ -1,6 +1,11 @@
 // `help`: every registered command has a usage line, the listing names every command,
-// and a procedure's usage comes from its argument list.
+// a procedure's usage comes from its argument list and an ensemble lists its subcommands.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "control/control_fixture.h"
 #include "interp/interp.h"
@@ -53,4 +58,32 @@ TEST(HelpTest, UsageOfOneCommand) {
       {"help nosuch", "help: No command 'nosuch' \r\n", "", 1},
   });
   ExpectArgErrors({"help a b"});
+}
+
+// An ensemble's help lists its subcommands, so `help string` shows what `string` can do.
+TEST(HelpTest, EnsembleListsItsSubcommands) {
+  struct Case {
+    const char* command;
+    std::vector<const char*> subcommands;  // some of them, each a word of the listing
+  };
+  const Case cases[] = {
+      {"string", {"length", "toupper", "trimleft", "map"}},
+      {"array", {"names", "exists", "foreach"}},
+      {"file", {"exists", "dirname", "normalize"}},
+      {"console", {"set_title", "width", "get_attributes"}},
+  };
+  for (const Case& c : cases) {
+    ScriptOutcome run = RunScript(std::string("help ") + c.command);
+    const std::string& out = run.output;
+    EXPECT_EQ(out.rfind(std::string("Usage: ") + c.command + " subcommand", 0), 0u) << out;
+    const size_t list = out.find("\r\nSubcommands:\r\n");
+    ASSERT_NE(list, std::string::npos) << out;
+    std::set<std::string> words;
+    std::istringstream listing(out.substr(list));
+    for (std::string word; listing >> word;) words.insert(word);
+    for (const char* name : c.subcommands)
+      EXPECT_TRUE(words.count(name)) << c.command << ": '" << name << "' missing\n" << out;
+  }
+  // a command that is not an ensemble has no list
+  EXPECT_EQ(RunScript("help set").output.find("Subcommands"), std::string::npos);
 }

@@ -67,7 +67,7 @@ TEST_F(ScriptFolder, SourceErrorNamesTheFileAndLine) {
   ProgramRun run = RunProgram("QUARN_BIN", {}, "puts start\nsource " + file + "\nputs never\n");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, "start\r\nsource: " + file + ":5: went wrong \r\n");
-  EXPECT_EQ(run.err, "quarn: -:2: source: " + file + ":5: went wrong\n");
+  EXPECT_EQ(run.err, "quarn: " + file + ":5: went wrong\n    in file '" + file + "' sourced from -:2\n");
 
   ProgramRun caught = RunProgram("QUARN_BIN", {}, "catch {source " + file + "} m\nputs $m\nputs [info exists b]\n");
   EXPECT_EQ(caught.exit_code, 0);

@@ -1,5 +1,6 @@
 // A fresh directory under /tmp made current for one test, removed with everything in it
-// afterwards (the previous current directory restored first).
+// afterwards (the previous current directory restored first). Script cases run once: their
+// rows build on the files the rows before them made.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "common/script_harness.h"
+
 class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -18,8 +21,10 @@ class TempDirTest : public ::testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     root_ = pattern;
     std::filesystem::current_path(root_);
+    script_cases_both_ways = false;
   }
   void TearDown() override {
+    script_cases_both_ways = true;
     std::filesystem::current_path(previous_);
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);

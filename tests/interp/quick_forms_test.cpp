@@ -122,6 +122,30 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set a -3; set b abc; list [< $a $b] [> $b $a] [+ $b 1] [- 1 0x10]}\np",
       "proc p {} {set a 17; set b -5; list [/ $a $b] [% $a $b] [/ -17 5] [% -17 5] [% $a 1.5] [/ $a 2 3]}\np",
       "proc p {} {set a 17; list [catch {/ $a 0}] [% $a 0]}\np",
+      // lindex: kept and written integer indices, signs, zeros, past either end, nested and
+      // short lists, end forms, index lists; a long list read once and kept
+      "proc p {l} {set i 1; list [lindex $l $i] [lindex $l [+ $i 1]] [lindex $l 007] [lindex $l -1] "
+      "[lindex $l 99] [lindex $l [- 0 1]] [lindex $l end] [lindex $l {1 0}] [lindex $l] [lindex $l 1.5]}\n"
+      "list [p {a {b c} d}] [p {{x y}}] [p {}] [p {a \"b c\" {d}}]",
+      "proc p {} {set l [string repeat {ab } 200]; set n 0; foreach i {0 5 399 400 -3} {append n [lindex $l $i]}; "
+      "list $n [llength $l] [llength {a {b} \"c d\"}] [llength {}] [catch {llength}]}\np",
+      // lappend: new, empty, linked, element and constant variables, words needing braces, itself
+      "proc p {} {set l {}; lappend l a {b c} {} \\{; lappend l $l; lappend m 1; set a(1) x; lappend a(1) y; "
+      "list $l $m $a(1)}\np",
+      "set g {1 2}\nproc p {} {global g; lappend g 3; lappend g; const k 1; list [catch {lappend k 2}] $g}\nlist [p] $g",
+      // append: -return, element, missing, linked and constant variables, itself, several words
+      "proc p {} {set s ab; append s c d; append s $s; set t x; append t $t $t; append s e -RETURN}\np",
+      "set g a\nproc p {} {global g; append g b; append n 1; set a(k) v; append a(k) w; const c 1; "
+      "list [catch {append c 2}] $g $n $a(k)}\nlist [p] $g",
+      // string length/index/range/equal: -var, out of range, end forms, missing words, extra words
+      "proc p {} {set s hello; set i 1; list [string length $s] [string length $s -var] [string index $s $i] "
+      "[string index $s 9] [string range $s $i end] [string range $s 2 1] [string range $s 0 end-1] "
+      "[string equal $s hello] [string equal $s x y] [string index s 0 -var]}\np",
+      "proc p {} {set s abc; list [catch {string range $s -1 2}] [catch {string index $s 5}] [catch {string index $s -1}] "
+      "[catch {string range $s 0 end--2}] [string length $s extra]}\np",
+      // a number passed to a procedure, its text written only where something reads it
+      "proc q {a b} {list [+ $a $b] $a [string length $b]}\nproc p {} {set i 41; incr i; q $i [* $i 2]}\np",
+      "set g 5\nproc q {::g} {set g}\nproc p {} {q [+ 1 2]}\nlist [p] $g",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",

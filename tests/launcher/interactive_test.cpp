@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "common/tmux_session.h"
@@ -96,4 +98,79 @@ TEST(InteractiveTest, SessionInAPseudoTerminal) {
   std::string history = RunShell(std::string("cat ") + home + "/.quarn_history");
   EXPECT_NE(history.find("twice"), std::string::npos) << history;  // libedit writes blanks as \040
   RunShell(std::string("rm -rf ") + home);
+}
+
+// At the prompt Ctrl-C gives up the line being typed and a second one leaves; `help` lists
+// an ensemble's subcommands and pages a listing longer than the window.
+TEST(InteractiveTest, CtrlCAtThePromptAndHelpInAPseudoTerminal) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the pseudo-terminal session is not run";
+  const char* quarn = std::getenv("QUARN_BIN");
+  ASSERT_NE(quarn, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
+  char home[] = "/tmp/quarn_home_XXXXXX";
+  ASSERT_NE(mkdtemp(home), nullptr);
+  TmuxSession session(80, 24, std::string("HOME=") + home + " USER=tester '" + quarn + "'");
+  ASSERT_TRUE(session.wait_for("quarn>")) << session.screen();
+
+  // the line being typed is given up: what follows is a line of its own
+  session.literal("puts abc");
+  session.keys("C-c");
+  EXPECT_TRUE(session.wait_for("(Ctrl-C again or Ctrl-D leaves quarn)")) << session.screen();
+  session.literal("puts ok");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("\nok\n")) << session.screen();
+
+  session.literal("help string");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("Subcommands:")) << session.screen();
+  EXPECT_TRUE(session.wait_for("toupper")) << session.screen();
+
+  // the whole listing does not fit in 24 rows: it stops for a key, and q ends it
+  session.literal("help");
+  session.keys("Enter");
+  ASSERT_TRUE(session.wait_for("-- more --")) << session.screen();
+  session.keys("Space");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(session.wait_for("-- more --")) << session.screen();
+  session.keys("q");
+  session.literal("puts after-help");
+  session.keys("Enter");
+  EXPECT_TRUE(session.wait_for("\nafter-help\n")) << session.screen();
+  EXPECT_EQ(session.screen().find("-- more --"), std::string::npos) << session.screen();
+
+  // Ctrl-C at an empty prompt, twice in a row, ends the shell
+  session.keys("C-c");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  session.keys("C-c");
+  EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
+  RunShell(std::string("rm -rf ") + home);
+}
+
+// What `quarn` writes on standard error, seen in a terminal: an error three procedures deep
+// with the calls that led there, a preprocessing error's line and the condition warning.
+TEST(InteractiveTest, ScriptReportsInAPseudoTerminal) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the pseudo-terminal session is not run";
+  const char* quarn = std::getenv("QUARN_BIN");
+  ASSERT_NE(quarn, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
+  char folder[] = "/tmp/quarn_reports_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  std::ofstream(dir + "/deep.qn") << "proc c {} {\n  error {deep fault}\n}\nproc b {} {\n  c\n}\n"
+                                  << "proc a {} {\n  b\n}\na\n";
+  std::ofstream(dir + "/quote.qn") << "puts one\nputs \"two\nputs three\n";
+  std::ofstream(dir + "/warn.qn") << "set i 0\nwhile {$i < 3} {incr i}\nputs \"i=$i\"\n";
+  TmuxSession session(100, 24, "cd " + dir + " && '" + quarn + "' deep.qn; '" + quarn + "' quote.qn; '" + quarn +
+                                   "' warn.qn");
+  ASSERT_TRUE(session.wait_for("EXIT=0")) << session.screen();
+  const std::string screen = session.screen();
+  EXPECT_NE(screen.find("quarn: deep.qn:2: deep fault\n"
+                        "    in proc 'c' called from deep.qn:5\n"
+                        "    in proc 'b' called from deep.qn:8\n"
+                        "    in proc 'a' called from deep.qn:10\n"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("quarn: quote.qn:2: Mismatched double quotes"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("quarn: warn.qn:2: warning: the condition {$i < 3} runs as a script"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("i=0"), std::string::npos) << screen;
+  RunShell("rm -rf " + dir);
 }
