@@ -48,8 +48,9 @@ LineReader::Read LineReader::read(const std::string& prompt) {
     line += buffer;
     if (!line.empty() && line.back() == '\n') break;
   }
-  if (line.empty() || line.back() != '\n') Sleep(kSignalWaitMs);  // a Ctrl-C's handler runs on its own thread
-  if (prompt_interrupted) {
+  const bool whole = !line.empty() && line.back() == '\n';  // a Ctrl-C that did not end the read is past
+  if (!whole) Sleep(kSignalWaitMs);  // a Ctrl-C's handler runs on its own thread
+  if (!whole && prompt_interrupted) {
     std::clearerr(stdin);
     return {Read::Interrupted, {}};
   }
