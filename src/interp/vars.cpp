@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "interp/arrays.h"
 #include "interp/interp.h"
+#include "interp/locals.h"
 #include "interp/vars_internal.h"
 #include "support/wildcard.h"
 
@@ -350,6 +351,10 @@ int set_var(Interp* interp, std::string_view name, std::string_view value, int m
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {
   // a plain variable takes the value itself: the text of a kept number is not written for it
   return store_var(interp, name, value.text_due() ? std::string_view() : value.view(), mode, &value);
+}
+
+void quarnAddLocal(Interp* interp, std::string_view name, const Value& value) {
+  add_var(interp->frame, name, value.text_due() ? std::string_view() : value.view(), &value);
 }
 
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report,
