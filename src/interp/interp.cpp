@@ -73,7 +73,7 @@ CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name) {
   frame->level = interp->frame->level + 1;
   frame->version = quarnNextGeneration();
   frame->parent = interp->frame;
-  frame->proc_name.assign(proc_name.data(), proc_name.size());
+  if (frame->proc_name != proc_name) frame->proc_name.assign(proc_name.data(), proc_name.size());
   interp->frame_store.push_back(std::move(frame));
   interp->frame = interp->frame_store.back().get();
   return interp->frame;
