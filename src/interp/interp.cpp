@@ -1,6 +1,8 @@
 // Interpreter creation, the result text, and the call-frame stack.
 #include "interp/interp.h"
 
+#include <cstring>
+
 #include "interp/options.h"
 #include "interp/vars_internal.h"
 
@@ -29,7 +31,8 @@ Var* CallFrame::find(std::string_view name) const {
   }
   for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
     const std::string& n = (*it)->name;
-    if (!n.empty() && n[0] == name[0] && n == name) return it->get();
+    if (n.size() == name.size() && n[0] == name[0] && std::memcmp(n.data(), name.data(), n.size()) == 0)
+      return it->get();
   }
   return nullptr;
 }
