@@ -29,7 +29,7 @@ TEST(Proc, Binding) {
       {"proc p {a rest} {return <$a|$rest>}; p 1 2 3", "", "<1|2>", RC_OK},
       {"proc p {{} a} {return <$a>}; p 1 2", "", "<1>", RC_OK},
       // A repeated name takes the later word; a "::" name is bound in the global frame.
-      {"proc p {a a} {return $a}; p 1 2", "", "2", RC_OK},
+      {"proc p {a a} {set r $a; unset a; return $r[info exists a]}; p 1 2", "", "20", RC_OK},
       {"proc p {::g b} {return $b}; p 5 6; set g", "", "5", RC_OK},
       // Records a call lets go of carry nothing into the next call's variables.
       {"proc p {a b} {return <$a|$b>}; proc q {b a} {return <$a|$b>}; p 1 2; q 1 2", "", "<2|1>", RC_OK},
