@@ -3,6 +3,7 @@
 
 #include "control/commands.h"
 #include "interp/error_place.h"
+#include "interp/locals.h"
 #include "support/list.h"
 
 namespace {
@@ -71,6 +72,16 @@ std::string join_rest(int first, int argc, const Value* argv) {
   return out;
 }
 
+// No parameter name repeats another or names a global variable.
+bool distinct_local_names(const std::vector<ProcParam>& params) {
+  for (size_t i = 0; i < params.size(); ++i) {
+    if (has_global_prefix(params[i].name)) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (!params[i].name.empty() && params[j].name == params[i].name) return false;
+  }
+  return true;
+}
+
 // Binds the call's words to the parameters in the current (new) frame; reports failures.
 bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
   const int count = static_cast<int>(def.params.size());
@@ -82,6 +93,10 @@ bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
     Value value = param.default_value;
     if (k < argc) value = last && argc - k > 1 && param.name == "args" ? Value(join_rest(k, argc, argv)) : argv[k];
     ++k;
+    if (def.fresh_binding) {
+      quarnAddLocal(interp, param.name, value);
+      continue;
+    }
     if (set_var_value(interp, param.name, value) != 0) {
       quarnError(interp, "proc '%s' Failed to set variable '%s'\r\n", argv[0].c_str(), param.name.c_str());
       quarnError(interp, "proc: Exception calling '%s'\r\n", argv[0].c_str());
@@ -114,6 +129,7 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   def->params.resize(elements.size());
   for (size_t i = 0; i < elements.size(); ++i)
     if (!parse_param(interp, name, elements[i], def->params[i])) return nullptr;
+  def->fresh_binding = distinct_local_names(def->params);
   return def;
 }
 

@@ -24,6 +24,9 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   Value body;
   std::vector<ProcParam> params;
   bool placed = false;  // the body's place in its file is kept (errors inside name their line)
+  // The parameter names are distinct and local (no "::"): binding them to a fresh frame
+  // needs no lookup of names already there.
+  bool fresh_binding = false;
 
   ProcDef() = default;
   ~ProcDef();

@@ -35,14 +35,22 @@ inline Var* remembered_var(Interp* interp, const ScriptStep& step, std::string_v
   if (step.var_entry && step.var_version == interp->frame->version) return step.var_entry;
   return look_up_and_remember(interp, step, name);
 }
+// The same for a name held as a value: its text is read only when the step must look it up.
+inline Var* remembered_var(Interp* interp, const ScriptStep& step, const Value& name) {
+  if (step.var_entry && step.var_version == interp->frame->version) return step.var_entry;
+  return look_up_and_remember(interp, step, name);
+}
 
+// A plain local is found in the current frame directly; a global name or a link (which may
+// refresh its copy of the value on lookup) goes through the full lookup and is not remembered.
 Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name) {
+  if (has_global_prefix(name)) return quarnGetVar(interp, name);
   const CallFrame* frame = interp->frame;
-  Var* var = quarnGetVar(interp, name);
-  if (var && !var->linked && !has_global_prefix(name) && frame == interp->frame) {
-    step.var_version = frame->version;
-    step.var_entry = var;
-  }
+  Var* var = frame->find(name);
+  if (!var) return nullptr;
+  if (var->linked) return quarnGetVar(interp, name);
+  step.var_version = frame->version;
+  step.var_entry = var;
   return var;
 }
 

@@ -1,6 +1,8 @@
 // Interpreter creation, the result text, and the call-frame stack.
 #include "interp/interp.h"
 
+#include <cstring>
+
 #include "interp/options.h"
 #include "interp/vars_internal.h"
 
@@ -29,7 +31,8 @@ Var* CallFrame::find(std::string_view name) const {
   }
   for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
     const std::string& n = (*it)->name;
-    if (!n.empty() && n[0] == name[0] && n == name) return it->get();
+    if (n.size() == name.size() && n[0] == name[0] && std::memcmp(n.data(), name.data(), n.size()) == 0)
+      return it->get();
   }
   return nullptr;
 }
@@ -73,7 +76,7 @@ CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name) {
   frame->level = interp->frame->level + 1;
   frame->version = quarnNextGeneration();
   frame->parent = interp->frame;
-  frame->proc_name.assign(proc_name.data(), proc_name.size());
+  if (frame->proc_name != proc_name) frame->proc_name.assign(proc_name.data(), proc_name.size());
   interp->frame_store.push_back(std::move(frame));
   interp->frame = interp->frame_store.back().get();
   return interp->frame;

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "interp/arrays.h"
 #include "interp/interp.h"
+#include "interp/locals.h"
 #include "interp/vars_internal.h"
 #include "support/wildcard.h"
 
@@ -164,9 +165,10 @@ std::shared_ptr<Var> new_var() {
 namespace {
 // Every field of a record back to its start (as Var{} has them), the texts' storage kept;
 // cheaper than assigning a fresh record on every procedure return. Keep in step with Var.
+// The name stays: add_var gives it anew, and a call of the same procedure again finds it
+// already there.
 void reset_var(Var& var) {
   var.value = Value();
-  var.name.clear();
   var.type = VT_AUTO;
   var.length = 0;
   var.is_member = var.is_const = var.is_protected = var.nocase = false;
@@ -181,7 +183,9 @@ void reset_var(Var& var) {
 }  // namespace
 
 void drop_vars(CallFrame* frame) {
-  for (std::shared_ptr<Var>& var : frame->vars) {
+  // newest first, so the next frame takes its first variable from this frame's first record
+  for (auto it = frame->vars.rbegin(); it != frame->vars.rend(); ++it) {
+    std::shared_ptr<Var>& var = *it;
     if (var.use_count() != 1 || var->link_target || spare_vars.size() >= kSpareVars) continue;
     reset_var(*var);
     spare_vars.push_back(std::move(var));
@@ -192,7 +196,7 @@ void drop_vars(CallFrame* frame) {
 
 Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source) {
   std::shared_ptr<Var> var = new_var();
-  var->name.assign(name);
+  if (var->name != name) var->name.assign(name);
   store_value(var.get(), value, source);
   var->level = frame->level;
   var->modified = true;
@@ -350,6 +354,10 @@ int set_var(Interp* interp, std::string_view name, std::string_view value, int m
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {
   // a plain variable takes the value itself: the text of a kept number is not written for it
   return store_var(interp, name, value.text_due() ? std::string_view() : value.view(), mode, &value);
+}
+
+void quarnAddLocal(Interp* interp, std::string_view name, const Value& value) {
+  add_var(interp->frame, name, value.text_due() ? std::string_view() : value.view(), &value);
 }
 
 ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std::string_view> value, bool report,

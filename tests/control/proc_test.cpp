@@ -28,6 +28,11 @@ TEST(Proc, Binding) {
       {"proc p {a args} {return <$a|$args>}; p 1 2 3", "", "<1|2 3>", RC_OK},
       {"proc p {a rest} {return <$a|$rest>}; p 1 2 3", "", "<1|2>", RC_OK},
       {"proc p {{} a} {return <$a>}; p 1 2", "", "<1>", RC_OK},
+      // A repeated name takes the later word; a "::" name is bound in the global frame.
+      {"proc p {a a} {set r $a; unset a; return $r[info exists a]}; p 1 2", "", "20", RC_OK},
+      {"proc p {::g b} {return $b}; p 5 6; set g", "", "5", RC_OK},
+      // Records a call lets go of carry nothing into the next call's variables.
+      {"proc p {a b} {return <$a|$b>}; proc q {b a} {return <$a|$b>}; p 1 2; q 1 2", "", "<2|1>", RC_OK},
       // Words beyond the fourth are ignored.
       {"proc p {} {return 1} extra; p", "", "1", RC_OK},
   });
@@ -41,6 +46,10 @@ TEST(Proc, FramesAreLocal) {
       {"level", "", "0", RC_OK},
       // A default computed at definition time, not at each call.
       {"set n 0; proc p {{a {[incr n]}}} {return $a}; p; p; set n", "", "1", RC_OK},
+      // Locals a loop body removes, makes again or links part way are each found anew.
+      {"proc p {} {set s {}; foreach k {1 2 3} {set x $k; append s $x; unset x}; return $s}; p", "", "123", RC_OK},
+      {"set g 7; proc p {} {set r [info exists g]; global g; return $r$g}; p", "", "07", RC_OK},
+      {"proc p {n} {if {< $n 1} {return $n}; set v $n; p [- $n 1]; return $v}; p 3", "", "3", RC_OK},
   });
 }
 
