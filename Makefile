@@ -17,7 +17,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build run test test-fast asan bench bench-compare fuzz windows test-windows clean
+.PHONY: all deps build run test test-fast asan bench bench-compare fuzz windows windows-if-possible test-windows clean
 
 all: build
 
@@ -54,7 +54,12 @@ asan: $(ASAN_BUILD)/$(CONFIGURED)
 
 # The Windows programs are built first, so the normal run's Wine tests find them (the
 # sanitizer run leaves those tests out: they check the Windows programs, not this build).
-test: windows test-fast asan
+# Where the cross compiler cannot be installed, the Windows build and its tests are skipped.
+test: windows-if-possible test-fast asan
+
+windows-if-possible:
+	@if tools/install-deps.sh --windows; then $(MAKE) windows; \
+	else echo "Windows build skipped: the cross compiler or Wine could not be installed"; fi
 
 $(WIN_BUILD)/$(CONFIGURED):
 	@tools/install-deps.sh --windows
