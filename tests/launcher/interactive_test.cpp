@@ -6,11 +6,42 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "common/tmux_session.h"
 #include "launcher/interactive.h"
+
+// A session of `quarn` in a real terminal (tmux): skipped without tmux; a fresh folder under
+// /tmp serves as its home or working folder and goes at the end.
+class InteractiveTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the pseudo-terminal session is not run";
+    const char* program = std::getenv("QUARN_BIN");
+    ASSERT_NE(program, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
+    quarn = program;
+    char made[] = "/tmp/quarn_home_XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    folder = made;
+  }
+  void TearDown() override {
+    if (!folder.empty()) RunShell("rm -rf " + folder);
+  }
+  // A shell session with its home in the folder.
+  std::unique_ptr<TmuxSession> shell() const {
+    return std::make_unique<TmuxSession>(80, 24, "HOME=" + folder + " USER=tester '" + quarn + "'");
+  }
+  // Types a line and presses Enter.
+  static void enter(const TmuxSession& session, const std::string& line) {
+    session.literal(line);
+    session.keys("Enter");
+  }
+
+  std::string quarn;
+  std::string folder;
+};
 
 TEST(InteractiveTest, EntryIsCompleteWhenEverythingOpenedIsClosed) {
   struct Case {
@@ -41,33 +72,23 @@ TEST(InteractiveTest, PromptTemplateCodes) {
   EXPECT_EQ(expand_prompt("$u@"), "someone@");
 }
 
-TEST(InteractiveTest, SessionInAPseudoTerminal) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the pseudo-terminal session is not run";
-  const char* quarn = std::getenv("QUARN_BIN");
-  ASSERT_NE(quarn, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
-  char home[] = "/tmp/quarn_home_XXXXXX";
-  ASSERT_NE(mkdtemp(home), nullptr);
-  TmuxSession session(80, 24, std::string("HOME=") + home + " USER=tester '" + quarn + "'");
+TEST_F(InteractiveTerminal, Session) {
+  const auto terminal = shell();
+  const TmuxSession& session = *terminal;
   ASSERT_TRUE(session.wait_for("quarn>")) << session.screen();
 
   // a procedure entered over three lines
-  session.literal("proc twice {x} {");
-  session.keys("Enter");
+  enter(session, "proc twice {x} {");
   ASSERT_TRUE(session.wait_for("...")) << session.screen();
-  session.literal("  return [* $x 2]");
-  session.keys("Enter");
-  session.literal("}");
-  session.keys("Enter");
-  session.literal("twice 21");
-  session.keys("Enter");
+  enter(session, "  return [* $x 2]");
+  enter(session, "}");
+  enter(session, "twice 21");
   EXPECT_TRUE(session.wait_for("\n42\n")) << session.screen();
 
   // an error is shown and the session goes on
-  session.literal("error oops");
-  session.keys("Enter");
+  enter(session, "error oops");
   EXPECT_TRUE(session.wait_for("\noops\n")) << session.screen();
-  session.literal("set nosuch_var");
-  session.keys("Enter");
+  enter(session, "set nosuch_var");
   EXPECT_TRUE(session.wait_for("Variable 'nosuch_var' not found")) << session.screen();
   {  // each error is shown once
     const std::string screen = session.screen();
@@ -75,65 +96,53 @@ TEST(InteractiveTest, SessionInAPseudoTerminal) {
     EXPECT_EQ(screen.find("\noops"), screen.rfind("\noops")) << screen;
   }
   // Ctrl-C ends a runaway loop and the prompt comes back
-  session.literal("while 1 {}");
-  session.keys("Enter");
+  enter(session, "while 1 {}");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   session.keys("C-c");
   EXPECT_TRUE(session.wait_for("Interrupted")) << session.screen();
-  session.literal("puts still-here");
-  session.keys("Enter");
+  enter(session, "puts still-here");
   EXPECT_TRUE(session.wait_for("\nstill-here\n")) << session.screen();
 
   // the up arrow recalls an earlier entry
   session.keys("Up Up Up Up");
   EXPECT_TRUE(session.wait_for("quarn> error oops")) << session.screen();
   session.keys("C-u");
-  session.literal("twice 5");
-  session.keys("Enter");
+  enter(session, "twice 5");
   EXPECT_TRUE(session.wait_for("\n10\n")) << session.screen();
 
   // one Ctrl-D ends it, with the terminal back in its normal mode
   session.keys("C-d");
   EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
-  std::string history = RunShell(std::string("cat ") + home + "/.quarn_history");
+  std::string history = RunShell("cat " + folder + "/.quarn_history");
   EXPECT_NE(history.find("twice"), std::string::npos) << history;  // libedit writes blanks as \040
-  RunShell(std::string("rm -rf ") + home);
 }
 
 // At the prompt Ctrl-C gives up the line being typed and a second one leaves; `help` lists
 // an ensemble's subcommands and pages a listing longer than the window.
-TEST(InteractiveTest, CtrlCAtThePromptAndHelpInAPseudoTerminal) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the pseudo-terminal session is not run";
-  const char* quarn = std::getenv("QUARN_BIN");
-  ASSERT_NE(quarn, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
-  char home[] = "/tmp/quarn_home_XXXXXX";
-  ASSERT_NE(mkdtemp(home), nullptr);
-  TmuxSession session(80, 24, std::string("HOME=") + home + " USER=tester '" + quarn + "'");
+TEST_F(InteractiveTerminal, CtrlCAtThePromptAndHelp) {
+  const auto terminal = shell();
+  const TmuxSession& session = *terminal;
   ASSERT_TRUE(session.wait_for("quarn>")) << session.screen();
 
   // the line being typed is given up: what follows is a line of its own
   session.literal("puts abc");
   session.keys("C-c");
   EXPECT_TRUE(session.wait_for("(Ctrl-C again or Ctrl-D leaves quarn)")) << session.screen();
-  session.literal("puts ok");
-  session.keys("Enter");
+  enter(session, "puts ok");
   EXPECT_TRUE(session.wait_for("\nok\n")) << session.screen();
 
-  session.literal("help string");
-  session.keys("Enter");
+  enter(session, "help string");
   EXPECT_TRUE(session.wait_for("Subcommands:")) << session.screen();
   EXPECT_TRUE(session.wait_for("toupper")) << session.screen();
 
   // the whole listing does not fit in 24 rows: it stops for a key, and q ends it
-  session.literal("help");
-  session.keys("Enter");
+  enter(session, "help");
   ASSERT_TRUE(session.wait_for("-- more --")) << session.screen();
   session.keys("Space");
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ASSERT_TRUE(session.wait_for("-- more --")) << session.screen();
   session.keys("q");
-  session.literal("puts after-help");
-  session.keys("Enter");
+  enter(session, "puts after-help");
   EXPECT_TRUE(session.wait_for("\nafter-help\n")) << session.screen();
   EXPECT_EQ(session.screen().find("-- more --"), std::string::npos) << session.screen();
 
@@ -142,18 +151,12 @@ TEST(InteractiveTest, CtrlCAtThePromptAndHelpInAPseudoTerminal) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   session.keys("C-c");
   EXPECT_TRUE(session.wait_for("EXIT=0")) << session.screen();
-  RunShell(std::string("rm -rf ") + home);
 }
 
 // What `quarn` writes on standard error, seen in a terminal: an error three procedures deep
 // with the calls that led there, a preprocessing error's line and the condition warning.
-TEST(InteractiveTest, ScriptReportsInAPseudoTerminal) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the pseudo-terminal session is not run";
-  const char* quarn = std::getenv("QUARN_BIN");
-  ASSERT_NE(quarn, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
-  char folder[] = "/tmp/quarn_reports_XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string dir = folder;
+TEST_F(InteractiveTerminal, ScriptReports) {
+  const std::string& dir = folder;
   std::ofstream(dir + "/deep.qn") << "proc c {} {\n  error {deep fault}\n}\nproc b {} {\n  c\n}\n"
                                   << "proc a {} {\n  b\n}\na\n";
   std::ofstream(dir + "/quote.qn") << "puts one\nputs \"two\nputs three\n";
@@ -172,5 +175,4 @@ TEST(InteractiveTest, ScriptReportsInAPseudoTerminal) {
   EXPECT_NE(screen.find("quarn: warn.qn:2: warning: the condition {$i < 3} runs as a script"), std::string::npos)
       << screen;
   EXPECT_NE(screen.find("i=0"), std::string::npos) << screen;
-  RunShell("rm -rf " + dir);
 }
