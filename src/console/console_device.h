@@ -7,9 +7,8 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/input_status.h"
 #include "console/screen_model.h"
-
-enum class InputStatus { Data, Timeout, End, Interrupted };
 
 class ConsoleDevice {
  public:

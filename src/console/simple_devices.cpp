@@ -5,16 +5,6 @@
 #include "console/tty.h"
 
 namespace {
-InputStatus from_tty(tty::Input in) {
-  switch (in) {
-    case tty::Input::Data: return InputStatus::Data;
-    case tty::Input::Timeout: return InputStatus::Timeout;
-    case tty::Input::Interrupted: return InputStatus::Interrupted;
-    case tty::Input::End: break;
-  }
-  return InputStatus::End;
-}
-
 class PlainDevice : public ConsoleDevice {
  public:
   ConsoleBackend kind() const override { return ConsoleBackend::Plain; }
@@ -22,7 +12,7 @@ class PlainDevice : public ConsoleDevice {
   void write_cells(std::string_view bytes) override { tty::write_all(bytes); }
   InputStatus read_input(std::string& bytes, int timeout_ms) override {
     tty::enter_raw_mode();  // keys one by one when standard input is a terminal
-    return from_tty(tty::read(bytes, timeout_ms));
+    return tty::read(bytes, timeout_ms);
   }
   void restore() override { tty::restore(); }
   void suspend(std::string_view) override { tty::suspend_raw_mode(); }

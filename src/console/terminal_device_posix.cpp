@@ -156,15 +156,7 @@ class TerminalDevice : public ConsoleDevice {
     return true;
   }
 
-  InputStatus read_input(std::string& bytes, int timeout_ms) override {
-    switch (tty::read(bytes, timeout_ms)) {
-      case tty::Input::Data: return InputStatus::Data;
-      case tty::Input::Timeout: return InputStatus::Timeout;
-      case tty::Input::Interrupted: return InputStatus::Interrupted;
-      case tty::Input::End: break;
-    }
-    return InputStatus::End;
-  }
+  InputStatus read_input(std::string& bytes, int timeout_ms) override { return tty::read(bytes, timeout_ms); }
 
   void suspend(std::string_view title) override {
     std::string out = full_screen_ ? std::string(kLeaveScreen) : std::string(line_attr_ != 7 ? "\x1b[0m" : "");

@@ -105,15 +105,7 @@ class ConsoleWindowDevice : public ConsoleDevice {
     return true;
   }
 
-  InputStatus read_input(std::string& bytes, int timeout_ms) override {
-    switch (tty::read(bytes, timeout_ms)) {
-      case tty::Input::Data: return InputStatus::Data;
-      case tty::Input::Timeout: return InputStatus::Timeout;
-      case tty::Input::Interrupted: return InputStatus::Interrupted;
-      case tty::Input::End: break;
-    }
-    return InputStatus::End;
-  }
+  InputStatus read_input(std::string& bytes, int timeout_ms) override { return tty::read(bytes, timeout_ms); }
 
   void suspend(std::string_view title) override {
     SetConsoleTextAttribute(output(), 7);

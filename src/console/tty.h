@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/input_status.h"
+
 namespace tty {
 
 // What the exit paths must undo.
@@ -48,8 +50,7 @@ unsigned restore_flags();
 void watch_resize();
 bool take_resized();
 
-enum class Input { Data, Timeout, End, Interrupted };
 // Waits up to timeout_ms (-1: no limit) for standard input and appends what is there.
-Input read(std::string& out, int timeout_ms);
+InputStatus read(std::string& out, int timeout_ms);
 
 }  // namespace tty

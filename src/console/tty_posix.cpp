@@ -218,20 +218,20 @@ bool take_resized() {
   return true;
 }
 
-Input read(std::string& out, int timeout_ms) {
+InputStatus read(std::string& out, int timeout_ms) {
   struct pollfd p{STDIN_FILENO, POLLIN, 0};
   int r = ::poll(&p, 1, timeout_ms);
-  if (r < 0) return errno == EINTR ? Input::Interrupted : Input::End;
-  if (r == 0) return Input::Timeout;
-  if (!(p.revents & POLLIN)) return Input::End;  // hang-up or closed
+  if (r < 0) return errno == EINTR ? InputStatus::Interrupted : InputStatus::End;
+  if (r == 0) return InputStatus::Timeout;
+  if (!(p.revents & POLLIN)) return InputStatus::End;  // hang-up or closed
   char buffer[256];
   ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
     out.append(buffer, static_cast<size_t>(n));
-    return Input::Data;
+    return InputStatus::Data;
   }
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Input::Interrupted;
-  return Input::End;
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return InputStatus::Interrupted;
+  return InputStatus::End;
 }
 
 }  // namespace tty

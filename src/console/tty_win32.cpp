@@ -122,7 +122,7 @@ void append_key(std::string& out, const KEY_EVENT_RECORD& key) {
 }
 
 // Console input: key events as bytes, waiting up to timeout_ms.
-Input read_console(HANDLE in, std::string& out, int timeout_ms) {
+InputStatus read_console(HANDLE in, std::string& out, int timeout_ms) {
   const ULONGLONG start = GetTickCount64();
   for (;;) {
     DWORD wait = INFINITE;
@@ -131,28 +131,28 @@ Input read_console(HANDLE in, std::string& out, int timeout_ms) {
       wait = spent >= static_cast<ULONGLONG>(timeout_ms) ? 0 : static_cast<DWORD>(timeout_ms - spent);
     }
     DWORD r = WaitForSingleObject(in, wait);
-    if (r == WAIT_TIMEOUT) return Input::Timeout;
-    if (r != WAIT_OBJECT_0) return Input::End;
+    if (r == WAIT_TIMEOUT) return InputStatus::Timeout;
+    if (r != WAIT_OBJECT_0) return InputStatus::End;
     INPUT_RECORD records[32];
     DWORD count = 0;
-    if (!ReadConsoleInputW(in, records, 32, &count)) return Input::End;
+    if (!ReadConsoleInputW(in, records, 32, &count)) return InputStatus::End;
     size_t before = out.size();
     for (DWORD i = 0; i < count; ++i)
       if (records[i].EventType == KEY_EVENT) append_key(out, records[i].Event.KeyEvent);
-    if (out.size() > before) return Input::Data;
-    if (wait == 0) return Input::Timeout;
+    if (out.size() > before) return InputStatus::Data;
+    if (wait == 0) return InputStatus::Timeout;
   }
 }
 
 // A pipe or a file: a pipe is polled for data until the time is up; a file is read.
-Input read_stream(HANDLE in, std::string& out, int timeout_ms) {
+InputStatus read_stream(HANDLE in, std::string& out, int timeout_ms) {
   if (GetFileType(in) == FILE_TYPE_PIPE) {
     const ULONGLONG start = GetTickCount64();
     for (;;) {
       DWORD available = 0;
-      if (!PeekNamedPipe(in, nullptr, 0, nullptr, &available, nullptr)) return Input::End;
+      if (!PeekNamedPipe(in, nullptr, 0, nullptr, &available, nullptr)) return InputStatus::End;
       if (available > 0) break;
-      if (timeout_ms >= 0 && GetTickCount64() - start >= static_cast<ULONGLONG>(timeout_ms)) return Input::Timeout;
+      if (timeout_ms >= 0 && GetTickCount64() - start >= static_cast<ULONGLONG>(timeout_ms)) return InputStatus::Timeout;
       Sleep(10);
     }
   }
@@ -160,9 +160,9 @@ Input read_stream(HANDLE in, std::string& out, int timeout_ms) {
   DWORD n = 0;
   if (ReadFile(in, buffer, sizeof buffer, &n, nullptr) && n > 0) {
     out.append(buffer, n);
-    return Input::Data;
+    return InputStatus::Data;
   }
-  return Input::End;
+  return InputStatus::End;
 }
 }  // namespace
 
@@ -238,10 +238,10 @@ bool take_resized() {
   return true;
 }
 
-Input read(std::string& out, int timeout_ms) {
+InputStatus read(std::string& out, int timeout_ms) {
   HANDLE in = input();
   DWORD mode = 0;
-  if (in == INVALID_HANDLE_VALUE || in == nullptr) return Input::End;
+  if (in == INVALID_HANDLE_VALUE || in == nullptr) return InputStatus::End;
   if (GetConsoleMode(in, &mode)) return read_console(in, out, timeout_ms);
   return read_stream(in, out, timeout_ms);
 }
