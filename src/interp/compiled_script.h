@@ -22,6 +22,14 @@ enum class StepKind : uint8_t {
   ParseError,  // the tokenizer failed here: report and stop
 };
 
+// How a plain command runs when its command is a built-in the evaluator runs itself.
+enum class DirectOp : uint8_t {
+  Undecided,  // not yet looked at for the command the site found
+  None,       // through the command's quick form or handler
+  Set,        // set NAME VALUE, NAME a literal plain name
+  Read,       // set NAME
+};
+
 struct ScriptStep {
   StepKind kind = StepKind::Part;
   uint8_t type = PT_ESC;       // token type of a part
@@ -43,6 +51,8 @@ struct ScriptStep {
   // Dispatch: the entry the literal name found, valid while the registry's generation is unchanged.
   mutable uint64_t site_generation = 0;
   mutable CommandEntry* site_entry = nullptr;
+  mutable DirectOp direct = DirectOp::Undecided;  // Dispatch of a plain command, for site_entry
+  mutable bool is_set_site = false;               // ... and whether site_entry is `set`
   // PT_CMD part: the bracketed text compiled on its first run.
   mutable std::shared_ptr<CompiledScript> nested;
   // A literal part of a kept script: its text as a value, made on its first run.

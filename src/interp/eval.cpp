@@ -8,8 +8,10 @@
 
 #include "support/list.h"
 #include "interp/compiled_script.h"
+#include "interp/commands.h"
 #include "interp/error_place.h"
 #include "interp/eval.h"
+#include "interp/plain_assign.h"
 #include "interp/script_cache.h"
 #include "interp/size_limit.h"
 #include "support/ascii.h"
@@ -52,6 +54,12 @@ Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_vi
   step.var_version = frame->version;
   step.var_entry = var;
   return var;
+}
+
+// The direct form of a plain command's built-in, if it has one: `set` on a literal plain name.
+DirectOp direct_op(const CommandEntry& entry, const ScriptStep* first, int argc, std::string_view name) {
+  if (entry.quick != quarnQuickSet || first[1].type == PT_VAR || !is_plain_set_name(name)) return DirectOp::None;
+  return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
 }
 
 // Words of the command being assembled. A slot keeps its storage from command to command
@@ -103,22 +111,29 @@ class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
       : interp_(interp), script_(script), kept_(kept), subst_only_(subst_only), keep_vars_(keep_vars),
-        plain_commands_(kept && !subst_only && !keep_vars) {
-    site_.text = script.text;
-    site_.frame = interp->frame;
-    site_.outer = quarn_eval_site;
-    site_.id = ++quarn_eval_site_count;
-    quarn_eval_site = &site_;
-  }
+        plain_commands_(kept && !subst_only && !keep_vars) {}
   ~Evaluation() {
-    if ((code_ == RC_ERROR || code_ == RC_STOP) && quarn_error_places) [[unlikely]]
+    if ((code_ == RC_ERROR || code_ == RC_STOP) && quarn_error_places) [[unlikely]] {
+      link_site();
       quarnNoteErrorPlaces(site_);
-    quarn_eval_site = site_.outer;
+    }
+    if (site_linked_) quarn_eval_site = site_.outer;
   }
   Evaluation(const Evaluation&) = delete;
   Evaluation& operator=(const Evaluation&) = delete;
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
+  // Links this evaluation's site into the chain of running ones: before anything that may
+  // run another evaluation or read the chain (a lone quick command does neither).
+  void link_site() {
+    if (site_linked_) return;
+    site_linked_ = true;
+    site_.text = script_.text;
+    site_.frame = interp_->frame;
+    site_.outer = quarn_eval_site;
+    site_.id = ++quarn_eval_site_count;
+    quarn_eval_site = &site_;
+  }
   // Runs a kept script: one that is a single plain command goes straight to its quick form.
   void run_kept_script() {
     if (script_.one_plain_command && plain_commands_ && run_plain(script_.steps.data()) != Quick::Declined) return;
@@ -152,8 +167,15 @@ class Evaluation {
   // Small steps of every command, kept inline in the evaluator's loop.
   [[gnu::always_inline]] CommandEntry* find_command(const ScriptStep& step, std::string_view name);
   [[gnu::always_inline]] CommandEntry* site_command(const ScriptStep& step, std::string_view name);
+  [[gnu::always_inline]] CommandEntry* site_command(const ScriptStep& step, const ScriptStep& name_part) {
+    if (step.site_generation == interp_->command_generation) return step.site_entry;
+    return site_command(step, script_.token(name_part));
+  }
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
+  [[gnu::always_inline]] bool run_direct(DirectOp op, const ScriptStep* first);
+  [[gnu::noinline]] void decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
+                                       int argc);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                         const ScriptStep* parts = nullptr);
   Ran run_known(CommandEntry* entry);
@@ -175,11 +197,13 @@ class Evaluation {
   bool keep_vars_;
   bool plain_commands_;  // plain commands may take their quick forms (a kept script, run in full)
   EvalSite site_;         // this evaluation in the chain of running ones
+  bool site_linked_ = false;
 };
 
 inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
 
 bool Evaluation::run() {
+  link_site();
   const ScriptStep* const steps = script_.steps.data();
   const size_t count = script_.steps.size();
   for (size_t i = 0; i < count; ++i) {
@@ -212,24 +236,66 @@ bool Evaluation::run() {
 // unusual is left to the full path.
 inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   const int argc = first->plain_command - 1;
-  CommandEntry* entry = site_command(first[argc], script_.token(*first));
-  if (!entry || !entry->quick || eval_hooks_on(interp_)) return Quick::Declined;
-  const Value* words[kPlainWords];
-  for (int i = 0; i < argc; ++i) {
-    const ScriptStep& part = first[i];
-    if (part.type != PT_VAR) {
-      words[i] = &literal_of(part);
-      continue;
-    }
-    // a missing variable is reported by the full path; a link may refresh its value on lookup
-    const Var* var = plain_var(part);
-    if (!var || var->linked) return Quick::Declined;
-    words[i] = &var->value;
-  }
+  const ScriptStep& end = first[argc];
+  CommandEntry* entry = site_command(end, *first);
+  if (!entry || !entry->quick || !quarn_quick_forms || eval_hooks_on(interp_)) return Quick::Declined;
+  if (end.direct == DirectOp::Undecided) [[unlikely]]
+    decide_direct(end, *entry, first, argc);
   site_.offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
-  if (!run_quick(entry, argc, words, first)) return Quick::Declined;
+  if (end.direct != DirectOp::None) {
+    if (!run_direct(end.direct, first)) return Quick::Declined;
+    code_ = RC_OK;
+  } else {
+    const Value* words[kPlainWords];
+    for (int i = 0; i < argc; ++i) {
+      const ScriptStep& part = first[i];
+      if (part.type != PT_VAR) {
+        words[i] = &part.literal;  // made when the site was decided
+        continue;
+      }
+      // a missing variable is reported by the full path; a link may refresh its value on lookup
+      const Var* var = plain_var(part);
+      if (!var || var->linked) return Quick::Declined;
+      words[i] = &var->value;
+    }
+    if (!entry->quick(interp_, argc, QuickWords{words, first}, code_)) return Quick::Declined;
+  }
+  ++interp_->command_serial;
+  if (!end.is_set_site) interp_->last_value_type = 0;
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
+}
+
+// Looks a plain command's site over for the command it found: its literal words made, its
+// direct form chosen.
+void Evaluation::decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
+                               int argc) {
+  for (int i = 0; i < argc; ++i)
+    if (first[i].type != PT_VAR) literal_of(first[i]);
+  end.is_set_site = is_set_command(entry.name);
+  end.direct = argc < 2 ? DirectOp::None : direct_op(entry, first, argc, script_.token(first[1]));
+}
+
+// Runs a direct form; false, with nothing changed, for any case it does not take (the quick
+// form or the handler then runs the command).
+inline bool Evaluation::run_direct(DirectOp op, const ScriptStep* first) {
+  const ScriptStep& name = first[1];
+  Var* var = remembered_var(interp_, name, name.literal);
+  if (!var || !is_plain_assignable(var)) return false;
+  if (op == DirectOp::Set) {
+    const ScriptStep& source = first[2];
+    const Value* value;
+    if (source.type == PT_VAR) {
+      const Var* from = plain_var(source);
+      if (!from || from->linked) return false;
+      value = &from->value;
+    } else {
+      value = &source.literal;
+    }
+    assign_plain(var, *value);
+  }
+  interp_->result = var->value;
+  return true;
 }
 
 // Runs a command through its quick form; false, with nothing changed, when it declines.
@@ -407,6 +473,7 @@ inline CommandEntry* Evaluation::site_command(const ScriptStep& step, std::strin
   if (step.site_generation != interp_->command_generation) {
     step.site_entry = quarnGetCommand(interp_, name);
     step.site_generation = interp_->command_generation;
+    step.direct = DirectOp::Undecided;
   }
   return step.site_entry;
 }
