@@ -38,10 +38,11 @@ struct ScriptStep {
   bool has_subscript = false;  // a PT_VAR part followed by "(...)"
   bool literal_name = false;   // Dispatch: the command name is one literal part
   bool plain_var = false;      // a PT_VAR part naming a variable directly (no indirection, no element)
-  // The first part of a command of at most kPlainWords plain words (each one literal part or
-  // one plain variable, the name a literal that is not a number and has no "::"): the number
-  // of its steps, its Dispatch included. 0 for any other step.
+  // The first part of a command of at most kPlainWords plain words (each one literal part, one
+  // plain variable or one bracketed command; the name a literal that is not a number and has
+  // no "::"): the number of its steps, its Dispatch included. 0 for any other step.
   uint8_t plain_command = 0;
+  bool plain_brackets = false;  // ... and whether a word of it is a bracketed command
   uint32_t start = 0;          // token, as offsets into the text
   uint32_t end = 0;
   uint32_t cur = 0;            // scanner position after the token (error excerpts)

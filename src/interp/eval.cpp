@@ -58,7 +58,8 @@ Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_vi
 
 // The direct form of a plain command's built-in, if it has one: `set` on a literal plain name.
 DirectOp direct_op(const CommandEntry& entry, const ScriptStep* first, int argc, std::string_view name) {
-  if (entry.quick != quarnQuickSet || first[1].type == PT_VAR || !is_plain_set_name(name)) return DirectOp::None;
+  if (entry.quick != quarnQuickSet || first[1].type == PT_VAR || first[1].type == PT_CMD || !is_plain_set_name(name))
+    return DirectOp::None;
   return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
 }
 
@@ -173,7 +174,8 @@ class Evaluation {
   }
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
-  [[gnu::always_inline]] bool run_direct(DirectOp op, const ScriptStep* first);
+  [[gnu::always_inline]] bool run_direct(DirectOp op, const ScriptStep* first, const Value* value);
+  [[gnu::noinline]] Quick run_plain_with_brackets(const ScriptStep* first);
   [[gnu::noinline]] void decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
                                        int argc);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
@@ -235,6 +237,7 @@ bool Evaluation::run() {
 // held (literals of the script, values of variables), without assembling them. Anything
 // unusual is left to the full path.
 inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
+  if (first->plain_brackets) return quarn_quick_forms ? run_plain_with_brackets(first) : Quick::Declined;
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
   CommandEntry* entry = site_command(end, *first);
@@ -244,7 +247,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   site_.offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
   if (end.direct != DirectOp::None) {
-    if (!run_direct(end.direct, first)) return Quick::Declined;
+    if (!run_direct(end.direct, first, nullptr)) return Quick::Declined;
     code_ = RC_OK;
   } else {
     const Value* words[kPlainWords];
@@ -266,31 +269,73 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
 }
 
+// A plain command with bracketed words: its words are worked out in order as the full path
+// would (brackets run, variables read, before the command is looked up), then it runs through
+// its direct or quick form on them, or is dispatched with them.
+Evaluation::Quick Evaluation::run_plain_with_brackets(const ScriptStep* first) {
+  link_site();  // brackets run evaluations of their own
+  const int argc = first->plain_command - 1;
+  const ScriptStep& end = first[argc];
+  site_.offset = first->start;
+  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
+  Value held[kPlainWords];  // values of variables and brackets, taken as each word is reached
+  const Value* given[kPlainWords];
+  for (int i = 0; i < argc; ++i) {
+    const ScriptStep& part = first[i];
+    if (part.type == PT_VAR || part.type == PT_CMD) {
+      if (!set_word(part, held[i])) return Quick::Ended;
+      given[i] = &held[i];
+    } else {
+      given[i] = &literal_of(part);
+    }
+  }
+  CommandEntry* entry = site_command(end, *first);
+  if (entry && entry->quick && quarn_quick_forms && !eval_hooks_on(interp_)) {
+    if (end.direct == DirectOp::Undecided) [[unlikely]]
+      decide_direct(end, *entry, first, argc);
+    bool ran;
+    if (end.direct != DirectOp::None) {
+      ran = run_direct(end.direct, first, end.direct == DirectOp::Set ? given[2] : nullptr);
+      if (ran) code_ = RC_OK;
+    } else {
+      ran = entry->quick(interp_, argc, QuickWords{given, first}, code_);
+    }
+    if (ran) {
+      ++interp_->command_serial;
+      if (!end.is_set_site) interp_->last_value_type = 0;
+      return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
+    }
+  }
+  for (int i = 0; i < argc; ++i) words().add() = *given[i];
+  return dispatch(end) ? Quick::Ran : Quick::Ended;
+}
+
 // Looks a plain command's site over for the command it found: its literal words made, its
 // direct form chosen.
 void Evaluation::decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
                                int argc) {
   for (int i = 0; i < argc; ++i)
-    if (first[i].type != PT_VAR) literal_of(first[i]);
+    if (first[i].type != PT_VAR && first[i].type != PT_CMD) literal_of(first[i]);
   end.is_set_site = is_set_command(entry.name);
   end.direct = argc < 2 ? DirectOp::None : direct_op(entry, first, argc, script_.token(first[1]));
 }
 
 // Runs a direct form; false, with nothing changed, for any case it does not take (the quick
 // form or the handler then runs the command).
-inline bool Evaluation::run_direct(DirectOp op, const ScriptStep* first) {
+inline bool Evaluation::run_direct(DirectOp op, const ScriptStep* first, const Value* value) {
   const ScriptStep& name = first[1];
   Var* var = remembered_var(interp_, name, name.literal);
   if (!var || !is_plain_assignable(var)) return false;
   if (op == DirectOp::Set) {
-    const ScriptStep& source = first[2];
-    const Value* value;
-    if (source.type == PT_VAR) {
-      const Var* from = plain_var(source);
-      if (!from || from->linked) return false;
-      value = &from->value;
-    } else {
-      value = &source.literal;
+    if (!value) {  // the word where it is held: a literal or a plain variable's value
+      const ScriptStep& source = first[2];
+      if (source.type == PT_VAR) {
+        const Var* from = plain_var(source);
+        if (!from || from->linked) return false;
+        value = &from->value;
+      } else {
+        value = &source.literal;
+      }
     }
     assign_plain(var, *value);
   }
@@ -683,7 +728,7 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
 }
 
 Var* QuickWords::variable(Interp* interp, int i) const {
-  if (parts && parts[i].type != PT_VAR) return remembered_var(interp, parts[i], *words[i]);
+  if (parts && parts[i].type != PT_VAR && parts[i].type != PT_CMD) return remembered_var(interp, parts[i], *words[i]);
   return quarnGetVar(interp, *words[i]);
 }
 

@@ -146,6 +146,17 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       // a number passed to a procedure, its text written only where something reads it
       "proc q {a b} {list [+ $a $b] $a [string length $b]}\nproc p {} {set i 41; incr i; q $i [* $i 2]}\np",
       "set g 5\nproc q {::g} {set g}\nproc p {} {q [+ 1 2]}\nlist [p] $g",
+      // bracketed words: taken in order (a variable read before a later bracket changes or
+      // removes it), the command looked up after them, a name or value from a bracket,
+      // codes and errors from a bracket, an unknown command
+      "proc p {} {set x 1; list $x [set x 2] $x [unset x]}\np",
+      "proc foo {a} {return old}\nproc p {} {foo [undef foo; proc foo {a} {return new$a}]}\nlist [p] [p]",
+      "proc p {} {set a 1; set b 5; foreach n {a b c} {set [string index $n 0] [+ $b 1]; incr [set n]}; list $a $b $c}\np",
+      "proc p {} {set out {}; foreach k {1 2 3} {lappend out [continue] $k}; set out}\np",
+      "proc p {} {set x [return 5]; set x 7}\np",
+      "proc p {} {set x [nosuch 1]; set y 2}\np",
+      "proc p {} {nosuch [+ 1 2] $x}\nlist [catch p] [p]",
+      "proc p {} {set s [string range [string repeat ab 3] 1 [- [string length abcd] 1]]XY}\np",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
