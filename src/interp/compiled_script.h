@@ -59,10 +59,11 @@ struct ScriptStep {
   // A literal part of a kept script: its text as a value, made on its first run.
   mutable Value literal;
   mutable bool literal_made = false;
-  // A plain variable part of a kept script: the variable it named, valid while the frame
-  // it was found in has this version (a plain local, not a link).
-  mutable uint64_t var_version = 0;
-  mutable Var* var_entry = nullptr;
+  // A plain variable part of a kept script: where the variable it named lies in the frame's
+  // list, valid in any frame of this version (a plain local, not a link). Frames of one
+  // version hold the same names in the same places.
+  mutable uint64_t var_version = UINT64_MAX;  // no frame has this version
+  mutable uint32_t var_index = 0;
 };
 
 constexpr int kPlainWords = 8;

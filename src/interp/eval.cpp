@@ -34,12 +34,14 @@ inline bool is_set_command(std::string_view name) {
 // current frame) until the frame's variables change.
 Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name);
 inline Var* remembered_var(Interp* interp, const ScriptStep& step, std::string_view name) {
-  if (step.var_entry && step.var_version == interp->frame->version) return step.var_entry;
+  const CallFrame* frame = interp->frame;
+  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
   return look_up_and_remember(interp, step, name);
 }
 // The same for a name held as a value: its text is read only when the step must look it up.
 inline Var* remembered_var(Interp* interp, const ScriptStep& step, const Value& name) {
-  if (step.var_entry && step.var_version == interp->frame->version) return step.var_entry;
+  const CallFrame* frame = interp->frame;
+  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
   return look_up_and_remember(interp, step, name);
 }
 
@@ -51,8 +53,12 @@ Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_vi
   Var* var = frame->find(name);
   if (!var) return nullptr;
   if (var->linked) return quarnGetVar(interp, name);
-  step.var_version = frame->version;
-  step.var_entry = var;
+  for (size_t i = frame->vars.size(); i-- > 0;)
+    if (frame->vars[i].get() == var) {
+      step.var_version = frame->version;
+      step.var_index = static_cast<uint32_t>(i);
+      break;
+    }
   return var;
 }
 
@@ -306,8 +312,15 @@ Evaluation::Quick Evaluation::run_plain_with_brackets(const ScriptStep* first) {
       return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
     }
   }
-  for (int i = 0; i < argc; ++i) words().add() = *given[i];
-  return dispatch(end) ? Quick::Ran : Quick::Ended;
+  // dispatched as the full path would: the name is neither a number nor a "::" name
+  WordVector& assembled = words();
+  for (int i = 0; i < argc; ++i) {
+    if (given[i] == &held[i]) assembled.add() = std::move(held[i]);
+    else assembled.add() = *given[i];
+  }
+  const Ran ran = entry ? run_known(entry) : run_unknown();
+  assembled.clear();
+  return go_on(ran) ? Quick::Ran : Quick::Ended;
 }
 
 // Looks a plain command's site over for the command it found: its literal words made, its
@@ -532,11 +545,15 @@ Ran Evaluation::run_known(CommandEntry* entry) {
     for (int i = 0; i < assembled.argc(); ++i) quick_words[i] = &assembled[i];
     if (run_quick(entry, assembled.argc(), quick_words)) return is_proc ? Ran::Procedure : Ran::Builtin;
   }
-  std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;
+  if (is_proc) {  // a procedure's call keeps its own definition alive
+    code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
+    return Ran::Procedure;
+  }
+  std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
-  return is_proc ? Ran::Procedure : Ran::Builtin;
+  return Ran::Builtin;
 }
 
 Ran Evaluation::run_with_hooks(CommandEntry* entry, bool is_proc) {

@@ -96,6 +96,11 @@ TEST(QuickForms, NamesAndVariablesSeenAfresh) {
        "", "1 100 100", RC_OK},
       // a link stepped through the full path changes its target
       {"set n 5\nproc p {} {global n; incr n; incr n}\np\nset n", "", "7", RC_OK},
+      // lookups remembered across calls and recursion, beside links made in some calls only
+      {"proc f {n} {if {< $n 2} {return $n}; set m [- $n 1]; + [f $m] $n}\nlist [f 5] [f 3]", "", "15 6", RC_OK},
+      {"proc g {n} {if {> $n 0} {upvar 1 n up; set r [list $n $up]; g [- $n 1]; return $r}; return done}\n"
+       "proc h {n} {g $n}\nlist [h 2] [h 3] [g 0]",
+       "", "{2 2} {3 3} done", RC_OK},
       // a variable recorded by a call and reused by the next: no value carried over
       {"proc p {v} {if {== $v 1} {set w 9}; list [catch {set w}] $v}\nlist [p 1] [p 2]",
        "set: Variable 'w' not found \r\n", "{0 1} {1 2}", RC_OK},
