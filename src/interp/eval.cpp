@@ -744,6 +744,17 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   return eval_text(interp, script, subst_only, keep_vars);
 }
 
+ReturnCode RepeatedScript::run() {
+  if (!compiled_) {  // the general path, which compiles and keeps the form when it may
+    const ReturnCode code = quarnEval(interp_, text_);
+    if (ValueForm* kept = text_.form(FormKind::Script)) compiled_ = &static_cast<CompiledForm*>(kept)->script;
+    return code;
+  }
+  if (!spend_budget()) return RC_EXIT;
+  if (quarn_interrupted) return interrupted(interp_);
+  return eval_kept(interp_, *compiled_, false, false);
+}
+
 Var* QuickWords::variable(Interp* interp, int i) const {
   if (parts && parts[i].type != PT_VAR && parts[i].type != PT_CMD) return remembered_var(interp, parts[i], *words[i]);
   return quarnGetVar(interp, *words[i]);
