@@ -181,7 +181,9 @@ class Evaluation {
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
   [[gnu::always_inline]] bool run_direct(DirectOp op, const ScriptStep* first, const Value* value);
-  [[gnu::noinline]] Quick run_plain_with_brackets(const ScriptStep* first);
+  [[gnu::always_inline]] Quick run_plain_quick(const ScriptStep* first);
+  [[gnu::noinline]] Quick run_plain_assembled(const ScriptStep* first);
+  bool run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first);
   [[gnu::noinline]] void decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
                                        int argc);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
@@ -243,11 +245,21 @@ bool Evaluation::run() {
 // held (literals of the script, values of variables), without assembling them. Anything
 // unusual is left to the full path.
 inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
-  if (first->plain_brackets) return quarn_quick_forms ? run_plain_with_brackets(first) : Quick::Declined;
+  if (!quarn_quick_forms) return Quick::Declined;
+  if (!first->plain_brackets) {
+    const Quick quick = run_plain_quick(first);
+    if (quick != Quick::Declined) return quick;
+  }
+  return run_plain_assembled(first);
+}
+
+// A command of plain words without brackets, through its direct or quick form on the words
+// where they are held; Declined, with nothing changed, for anything else.
+inline Evaluation::Quick Evaluation::run_plain_quick(const ScriptStep* first) {
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
   CommandEntry* entry = site_command(end, *first);
-  if (!entry || !entry->quick || !quarn_quick_forms || eval_hooks_on(interp_)) return Quick::Declined;
+  if (!entry || !entry->quick || eval_hooks_on(interp_)) return Quick::Declined;
   if (end.direct == DirectOp::Undecided) [[unlikely]]
     decide_direct(end, *entry, first, argc);
   site_.offset = first->start;
@@ -275,52 +287,53 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
 }
 
-// A plain command with bracketed words: its words are worked out in order as the full path
-// would (brackets run, variables read, before the command is looked up), then it runs through
-// its direct or quick form on them, or is dispatched with them.
-Evaluation::Quick Evaluation::run_plain_with_brackets(const ScriptStep* first) {
+// A plain command whose quick form did not take it, or with bracketed words: its words are
+// worked out in order as the full path would (brackets run, variables read, before the
+// command is looked up), then it runs through its direct or quick form on them (when it has
+// brackets), or is dispatched with them.
+Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
   link_site();  // brackets run evaluations of their own
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
   site_.offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
-  Value held[kPlainWords];  // values of variables and brackets, taken as each word is reached
-  const Value* given[kPlainWords];
-  for (int i = 0; i < argc; ++i) {
-    const ScriptStep& part = first[i];
-    if (part.type == PT_VAR || part.type == PT_CMD) {
-      if (!set_word(part, held[i])) return Quick::Ended;
-      given[i] = &held[i];
-    } else {
-      given[i] = &literal_of(part);
-    }
-  }
-  CommandEntry* entry = site_command(end, *first);
-  if (entry && entry->quick && quarn_quick_forms && !eval_hooks_on(interp_)) {
-    if (end.direct == DirectOp::Undecided) [[unlikely]]
-      decide_direct(end, *entry, first, argc);
-    bool ran;
-    if (end.direct != DirectOp::None) {
-      ran = run_direct(end.direct, first, end.direct == DirectOp::Set ? given[2] : nullptr);
-      if (ran) code_ = RC_OK;
-    } else {
-      ran = entry->quick(interp_, argc, QuickWords{given, first}, code_);
-    }
-    if (ran) {
-      ++interp_->command_serial;
-      if (!end.is_set_site) interp_->last_value_type = 0;
-      return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
-    }
-  }
-  // dispatched as the full path would: the name is neither a number nor a "::" name
   WordVector& assembled = words();
   for (int i = 0; i < argc; ++i) {
-    if (given[i] == &held[i]) assembled.add() = std::move(held[i]);
-    else assembled.add() = *given[i];
+    const ScriptStep& part = first[i];
+    Value& word = assembled.add();
+    if (part.type != PT_VAR && part.type != PT_CMD) word = literal_of(part);
+    else if (!set_word(part, word)) return Quick::Ended;
   }
-  const Ran ran = entry ? run_known(entry) : run_unknown();
+  CommandEntry* entry = site_command(end, *first);
+  Ran ran;
+  if (first->plain_brackets && entry && entry->quick && !eval_hooks_on(interp_) &&
+      run_assembled_quick(entry, end, first)) {
+    ran = Ran::Builtin;
+  } else {  // dispatched as the full path would: the name is neither a number nor a "::" name
+    ran = entry ? run_known(entry) : run_unknown();
+  }
   assembled.clear();
   return go_on(ran) ? Quick::Ran : Quick::Ended;
+}
+
+// The direct or quick form of a plain command on its assembled words; false, with nothing
+// changed, when it declines.
+bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first) {
+  WordVector& assembled = words();
+  const int argc = assembled.argc();
+  if (end.direct == DirectOp::Undecided) [[unlikely]]
+    decide_direct(end, *entry, first, argc);
+  if (end.direct != DirectOp::None) {
+    if (!run_direct(end.direct, first, end.direct == DirectOp::Set ? &assembled[2] : nullptr)) return false;
+    code_ = RC_OK;
+  } else {
+    const Value* given[kPlainWords];
+    for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
+    if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) return false;
+  }
+  ++interp_->command_serial;
+  if (!end.is_set_site) interp_->last_value_type = 0;
+  return true;
 }
 
 // Looks a plain command's site over for the command it found: its literal words made, its
