@@ -139,7 +139,7 @@ QUARN_QUICK(quarnQuickIncr) {
   int64_t v;
   if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
   std::string_view name = own_name(argv[0]);
-  const bool add = name == "incr" || name == "++" || ascii_iequals(name, "incr");
+  const bool add = is_word(name, "incr") || is_word(name, "++") || ascii_iequals(name, "incr");
   const int64_t stepped = add ? v + step : v - step;  // 18 digits each: no overflow
   var->modified = true;
   if (step != 1 || var->value.text_due() || !step_last_digit(var->value, add)) var->value.set_integer(stepped);

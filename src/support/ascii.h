@@ -1,6 +1,8 @@
 // ASCII-only case folding and comparison, as scripts see it (bytes above 127 never fold).
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 inline unsigned char ascii_lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
@@ -17,5 +19,11 @@ inline bool ascii_iequals(std::string_view a, std::string_view b) {
 inline char upper_char(char c) { return static_cast<char>(ascii_upper(static_cast<unsigned char>(c))); }
 inline char lower_char(char c) { return static_cast<char>(ascii_lower(static_cast<unsigned char>(c))); }
 // Tab, line feed, carriage return and space.
+// Whether `text` is the literal `word`, compared with the literal's known length (no call).
+template <size_t N>
+inline bool is_word(std::string_view text, const char (&word)[N]) {
+  return text.size() == N - 1 && std::memcmp(text.data(), word, N - 1) == 0;
+}
+
 inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool is_blank(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
