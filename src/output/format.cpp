@@ -11,6 +11,7 @@
 
 #include "interp/options.h"
 #include "support/escapes.h"
+#include "support/fixed_digits.h"
 #include "support/numbers.h"
 #include "support/limits.h"
 
@@ -182,6 +183,10 @@ bool fixed_digits(std::string& number, const Spec& spec, double v) {
   if (spec.conversion != 'f' || spec.precision > kMaxFastPrecision || !(std::fabs(v) < 1e20)) return false;
   char digits[64];
   const int precision = spec.precision < 0 ? 6 : spec.precision;
+  if (const size_t size = write_fixed_digits(v, precision, digits)) {
+    number.assign(digits, size);
+    return true;
+  }
   const auto done = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, precision);
   if (done.ec != std::errc()) return false;
   number.assign(digits, done.ptr);
