@@ -126,8 +126,8 @@ size_t exponent_end(std::string_view t, size_t i) {
 // exact doubles (the number up to 2^53, at most 22 decimals): one division, rounded as
 // every division is, then gives what a full reader gives. False for any other text.
 bool read_short_decimal(std::string_view t, double& out) {
-  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const bool has_point = t.find('.') != std::string_view::npos;
   if (has_point)
     while (t.back() == '0') t.remove_suffix(1);  // zeros after the point change nothing
