@@ -38,7 +38,7 @@ ReturnCode string_index_of(Interp* interp, const Words& argv, std::string_view t
     quarnError(interp, kMsgInvalidArgument, argv[0].c_str(), argv[1].c_str());
     return text_failed(interp);
   }
-  return quarnSetResult(interp, text.substr(static_cast<size_t>(at), 1));
+  return quarnSetResultByte(interp, text[static_cast<size_t>(at)]);
 }
 
 // string range text first last: bytes first..last, 0-based; last may be end or end-N.
