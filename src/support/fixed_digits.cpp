@@ -3,9 +3,8 @@
 #include "support/fixed_digits.h"
 
 #include <bit>
-#include <charconv>
+#include <array>
 #include <cstdint>
-#include <cstring>
 
 #ifdef __SIZEOF_INT128__
 namespace {
@@ -32,15 +31,32 @@ constexpr uint64_t kPowersOfTen[20] = {1,
                                        1000000000000000000,
                                        10000000000000000000u};
 
-// Writes n as exactly `width` digits, zeros first (n < 10^width).
-char* write_padded(char* at, uint64_t n, int width) {
-  char digits[20];
-  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  const auto count = static_cast<size_t>(end - digits);
-  const size_t zeros = static_cast<size_t>(width) - count;
-  std::memset(at, '0', zeros);
-  std::memcpy(at + zeros, digits, count);
-  return at + width;
+// "00" to "99", two bytes each.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+int digit_count(uint64_t n) {
+  int count = 1;
+  while (count < 20 && n >= kPowersOfTen[count]) ++count;
+  return count;
+}
+
+// Writes the last `count` digits of n, zeros first when it has fewer, to end just before `end`.
+void put_digits(char* end, uint64_t n, int count) {
+  for (; count >= 2; count -= 2) {
+    const auto pair = static_cast<size_t>(n % 100 * 2);
+    n /= 100;
+    end -= 2;
+    end[0] = kDigitPairs[pair];
+    end[1] = kDigitPairs[pair + 1];
+  }
+  if (count) *--end = static_cast<char>('0' + n % 10);
 }
 }  // namespace
 
@@ -75,10 +91,13 @@ size_t write_fixed_digits(double value, int decimals, char* out) {
   }
   char* at = out;
   if (bits >> 63) *at++ = '-';
-  at = std::to_chars(at, at + 20, whole).ptr;
+  const int whole_digits = digit_count(whole);
+  at += whole_digits;
+  put_digits(at, whole, whole_digits);
   if (decimals) {
     *at++ = '.';
-    at = write_padded(at, part, decimals);
+    at += decimals;
+    put_digits(at, part, decimals);
   }
   return static_cast<size_t>(at - out);
 }
