@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "support/fixed_digits.h"
 #include "support/numbers.h"
 
 namespace {
@@ -25,6 +26,10 @@ NumberText format_fixed(double value, int decimals) {
   // A double's exact expansion ends within kExactDecimals, so more decimals only add zeros
   // beyond the field; the clamp keeps snprintf's work (and its stack use) small.
   decimals = std::clamp(decimals, 0, kExactDecimals);
+  if (const size_t size = write_fixed_digits(value, decimals, out.data)) {
+    out.size = size;
+    return out;
+  }
   // to_chars writes the same digits as printf, much faster; longer texts take the cut path.
   auto [end, ec] = std::to_chars(out.data, out.data + NumberText::kField, value, std::chars_format::fixed, decimals);
   if (ec == std::errc()) {

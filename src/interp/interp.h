@@ -150,6 +150,7 @@ struct Interp {
   int last_subst_code = 0;
   int last_value_type = 0;
   const Value flag_texts[2] = {Value("0"), Value("1")};  // results shared by the commands that test
+  Value byte_texts[256];  // one-byte results, each made on first use and shared from then on
 
   // Storage of every live frame, global frame first; frames are pushed and dropped LIFO.
   std::vector<std::unique_ptr<CallFrame>> frame_store;
@@ -205,6 +206,13 @@ inline ReturnCode quarnSetResult(Interp* interp, const Value& value) {
 // The result "1" or "0".
 inline ReturnCode quarnSetResultFlag(Interp* interp, bool flag) {
   interp->result = interp->flag_texts[flag ? 1 : 0];
+  return RC_OK;
+}
+// The result is the one byte c.
+inline ReturnCode quarnSetResultByte(Interp* interp, char c) {
+  Value& text = interp->byte_texts[static_cast<unsigned char>(c)];
+  if (text.empty()) text = std::string_view(&c, 1);
+  interp->result = text;
   return RC_OK;
 }
 // Lets go of the result when it shares `value`'s text, so that text can change in place.

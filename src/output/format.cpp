@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <typeinfo>
+#include <vector>
 
 #include "interp/options.h"
 #include "support/escapes.h"
+#include "support/fixed_digits.h"
 #include "support/numbers.h"
 #include "support/limits.h"
 
@@ -40,12 +44,15 @@ class ValueCursor {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Digits or "*" (the next value as a decimal integer); -1 when neither is there.
-int read_field(std::string_view format, size_t& i, ValueCursor& values) {
-  if (i < format.size() && format[i] == '*') {
-    ++i;
-    return values.empty() ? 0 : std::min(dec_to_int32(values.take()), kMaxFormatField);
-  }
+// A specifier as written: its width and precision may still come from the values.
+struct Directive {
+  Spec spec;
+  bool width_from_value = false;      // "*"
+  bool precision_from_value = false;  // ".*"
+};
+
+// Digits as a field; -1 when there are none.
+int read_digits(std::string_view format, size_t& i) {
   if (i >= format.size() || !is_digit(format[i])) return -1;
   int64_t n = 0;
   while (i < format.size() && is_digit(format[i])) {
@@ -56,24 +63,22 @@ int read_field(std::string_view format, size_t& i, ValueCursor& values) {
 }
 
 // Parses from just after "%"; leaves `i` after the conversion character.
-Spec parse_spec(std::string_view format, size_t& i, ValueCursor& values) {
-  Spec spec;
+Directive parse_directive(std::string_view format, size_t& i) {
+  Directive d;
+  Spec& spec = d.spec;
   if (i < format.size() && (format[i] == '+' || format[i] == '-')) spec.left = format[i++] == '-';
   if (i < format.size() && format[i] == '0') {
     spec.zero = true;
     ++i;
   }
-  bool from_value = i < format.size() && format[i] == '*';
-  spec.width = read_field(format, i, values);
-  if (from_value && spec.width < 0) {  // a negative width from a value means left-justified
-    spec.left = true;
-    spec.width = spec.width == INT32_MIN ? kMaxFormatField : std::min(-spec.width, kMaxFormatField);
-  }
+  d.width_from_value = i < format.size() && format[i] == '*';
+  if (d.width_from_value) ++i;
+  else spec.width = read_digits(format, i);
   if (i < format.size() && format[i] == '.') {
     ++i;
-    bool precision_from_value = i < format.size() && format[i] == '*';
-    spec.precision = read_field(format, i, values);
-    if (spec.precision < 0) spec.precision = precision_from_value ? -1 : 0;  // "%.f" means precision 0
+    d.precision_from_value = i < format.size() && format[i] == '*';
+    if (d.precision_from_value) ++i;
+    else spec.precision = std::max(read_digits(format, i), 0);  // "%.f" means precision 0
   }
   std::string_view rest = format.substr(i);
   if (rest.starts_with("ll") || rest.starts_with("I64")) {
@@ -83,6 +88,25 @@ Spec parse_spec(std::string_view format, size_t& i, ValueCursor& values) {
     ++i;
   }
   if (i < format.size()) spec.conversion = format[i++];
+  return spec.conversion == '\0' || spec.conversion == ' ' || spec.conversion == '\t' ? Directive{} : d;
+}
+
+// The next value as a field ("*"): a decimal integer, 0 when no value is left.
+int field_from_value(ValueCursor& values) {
+  return values.empty() ? 0 : std::min(dec_to_int32(values.take()), kMaxFormatField);
+}
+
+// The specifier with its "*" fields taken from the values, in order.
+Spec resolve(const Directive& d, ValueCursor& values) {
+  Spec spec = d.spec;
+  if (d.width_from_value) {
+    spec.width = field_from_value(values);
+    if (spec.width < 0) {  // a negative width from a value means left-justified
+      spec.left = true;
+      spec.width = spec.width == INT32_MIN ? kMaxFormatField : std::min(-spec.width, kMaxFormatField);
+    }
+  }
+  if (d.precision_from_value) spec.precision = std::max(field_from_value(values), -1);
   return spec;
 }
 
@@ -182,6 +206,10 @@ bool fixed_digits(std::string& number, const Spec& spec, double v) {
   if (spec.conversion != 'f' || spec.precision > kMaxFastPrecision || !(std::fabs(v) < 1e20)) return false;
   char digits[64];
   const int precision = spec.precision < 0 ? 6 : spec.precision;
+  if (const size_t size = write_fixed_digits(v, precision, digits)) {
+    number.assign(digits, size);
+    return true;
+  }
   const auto done = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, precision);
   if (done.ec != std::errc()) return false;
   number.assign(digits, done.ptr);
@@ -242,31 +270,85 @@ void append_conversion(std::string& out, const Spec& spec, const Value& value) {
       break;
   }
 }
-}  // namespace
 
-std::string quarn_format(std::string_view format_text, std::span<const Value> values) {
-  std::string format(format_text);
-  apply_escape_option(format);
+// A format text read once: each run of plain text and the directive after it, kept with
+// the format value for as long as its text stays the same.
+struct FormatPlan final : ValueForm {
+  enum Step : uint8_t { kText, kPercent, kStop, kConvert };  // what follows the plain text
+  struct Piece {
+    size_t from, size;  // the plain text before it, in `text`
+    Step step;
+    Directive directive;  // kConvert
+  };
+  std::string text;      // the format with the escape option applied
+  bool escapes = false;  // the escape option it was read with
+  std::vector<Piece> pieces;
+};
+
+FormatPlan plan_format(std::string_view format_text) {
+  FormatPlan plan;
+  plan.text = format_text;
+  plan.escapes = quarn_options.escapes;
+  apply_escape_option(plan.text);
+  const std::string_view format = plan.text;
+  size_t i = 0;
+  for (;;) {
+    const size_t percent = std::min(format.find('%', i), format.size());
+    FormatPlan::Piece piece{i, percent - i, FormatPlan::kText, {}};
+    i = percent + 1;
+    if (percent == format.size()) {
+      plan.pieces.push_back(piece);
+      return plan;
+    }
+    if (i < format.size() && format[i] == '%') {
+      piece.step = FormatPlan::kPercent;
+      ++i;
+    } else {
+      piece.directive = parse_directive(format, i);
+      piece.step = piece.directive.spec.conversion ? FormatPlan::kConvert : FormatPlan::kStop;
+    }
+    plan.pieces.push_back(piece);
+    if (piece.step == FormatPlan::kStop) return plan;
+  }
+}
+
+// The plan kept with the format value, made on first use; one of its own when the value
+// keeps another form or was read with the escape option set otherwise.
+const FormatPlan& kept_plan(const Value& format, FormatPlan& local) {
+  ValueForm* form = format.form(FormKind::Data);
+  if (form && typeid(*form) == typeid(FormatPlan)) {
+    const auto& kept = static_cast<const FormatPlan&>(*form);
+    if (kept.escapes == quarn_options.escapes) return kept;
+  }
+  if (form || format.empty()) return local = plan_format(format);
+  auto fresh = std::make_unique<FormatPlan>(plan_format(format));
+  const FormatPlan& plan = *fresh;
+  format.keep_form(FormKind::Data, std::move(fresh));
+  return plan;
+}
+
+std::string run_plan(const FormatPlan& plan, std::span<const Value> values) {
   Value self[1];
-  if (values.empty()) self[0] = format;  // made only when the text is its own value
+  if (values.empty()) self[0] = plan.text;  // made only when the text is its own value
   ValueCursor cursor(values.empty() ? std::span<const Value>(self) : values);
   std::string out;
-  size_t i = 0;
-  while (i < format.size()) {
-    size_t percent = format.find('%', i);
-    out.append(format, i, percent == std::string::npos ? std::string::npos : percent - i);
-    if (percent == std::string::npos) break;
-    i = percent + 1;
-    if (i < format.size() && format[i] == '%') {
+  for (const FormatPlan::Piece& piece : plan.pieces) {
+    out.append(plan.text, piece.from, piece.size);
+    if (piece.step == FormatPlan::kPercent) {
       out += '%';
-      ++i;
       continue;
     }
-    Spec spec = parse_spec(format, i, cursor);
-    if (spec.conversion == '\0' || spec.conversion == ' ' || spec.conversion == '\t') return out;
+    if (piece.step != FormatPlan::kConvert) break;
+    const Spec spec = resolve(piece.directive, cursor);
     if (spec.conversion == '%' || cursor.empty()) continue;
     append_conversion(out, spec, cursor.take());
     if (!within_text_limit(static_cast<int64_t>(out.size()))) throw FormatTooLong{out.size()};
   }
   return out;
+}
+}  // namespace
+
+std::string quarn_format(const Value& format, std::span<const Value> values) {
+  FormatPlan local;
+  return run_plan(kept_plan(format, local), values);
 }

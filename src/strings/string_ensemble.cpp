@@ -6,6 +6,7 @@
 #include <string>
 
 #include "strings/string_commands.h"
+#include "strings/string_reads.h"
 #include "strings/text_args.h"
 #include "support/ascii.h"
 #include "support/text_edit.h"
@@ -65,7 +66,7 @@ ReturnCode string_reverse(StringCall& c) {
 
 ReturnCode string_equal(StringCall& c) {
   if (c.argc < 4) return quarnArgError(c.interp, c.argc, c.argv, c.argv[0].c_str());
-  return quarnSetResult(c.interp, c.argv[2] == c.argv[3] ? "1" : "0");
+  return string_equal_of(c.interp, c.argv);
 }
 
 // Subcommands that are the standalone command of the same name, called with the words
@@ -150,25 +151,25 @@ QUARN_HANDLER(quarnCommandString) {
 std::vector<std::string_view> quarnStringSubcommands() { return row_names(kSubcommands); }
 
 // length, index, range and equal, spelled so, with the words they need and no -var: the
-// handler's own subcommand, run on copies of the words (their texts shared, not copied).
+// handler's own reading, on the words where they are held.
 QUARN_QUICK(quarnQuickString) {
-  struct QuickRow {
-    std::string_view name;
-    const Subcommand* sub;
-    int needed;  // words the subcommand reads
-  };
-  static const QuickRow rows[] = {{"index", find_subcommand("index"), 4},
-                                  {"length", find_subcommand("length"), 3},
-                                  {"range", find_subcommand("range"), 5},
-                                  {"equal", find_subcommand("equal"), 4}};
   if (argc < 3 || argc > 5) return false;
   const std::string_view word = argv[1];
-  const QuickRow* row = std::find_if(std::begin(rows), std::end(rows), [&](const QuickRow& r) { return r.name == word; });
-  if (row == std::end(rows) || argc < row->needed) return false;
-  Value words[5];
-  for (int i = 0; i < argc; ++i) words[i] = argv[i];
-  if (row->sub->takes_var && argc > 3 && ends_with_var_option(argc, words)) return false;
-  StringCall call{interp, argc, words};
-  code = row->sub->run(call);
+  if (word == "length") {
+    if (argc > 3 && is_var_option(argv[argc - 1])) return false;
+    code = quarnSetResultInteger(interp, static_cast<int64_t>(argv[2].size()));
+  } else if (word.size() != 5 || argc < 4) {
+    return false;
+  } else if (word == "index") {
+    if (is_var_option(argv[argc - 1])) return false;
+    code = string_index_of(interp, argv, argv[2]);
+  } else if (word == "range") {
+    if (argc < 5) return false;
+    code = string_range_of(interp, argv, argv[2]);
+  } else if (word == "equal") {
+    code = string_equal_of(interp, argv);
+  } else {
+    return false;
+  }
   return true;
 }

@@ -6,12 +6,12 @@
 #include "interp/command_args.h"
 #include "strings/string_commands.h"
 #include "strings/string_ensemble.h"
+#include "strings/string_reads.h"
 #include "strings/text_args.h"
 #include "support/numbers.h"
 
 namespace {
 constexpr const char* kMsgStartPosition = "%s: Start position %lli is < 1 or > string length of %li\r\n";
-constexpr const char* kMsgInvalidWord = "%s: Invalid argument '%s'\r\n";
 
 // left and right: n bytes from one end, all when n >= length, none when n <= 0.
 ReturnCode end_part(Interp* interp, int argc, Value* argv, bool from_right) {
@@ -54,41 +54,14 @@ QUARN_HANDLER(quarnCommandMids) {
   return quarnSetResult(interp, text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
 }
 
-// string range text first last: bytes first..last, 0-based; last may be end or end-N.
 ReturnCode string_range(StringCall& c) {
   if (c.argc < 5) return quarnArgError(c.interp, c.argc, c.argv, c.argv[0].c_str());
-  const std::string_view text = c.text();
-  const auto size = static_cast<int64_t>(text.size());
-  const int64_t first = dec_to_int64(c.argv[3]);
-  if (first < 0) {
-    quarnError(c.interp, kMsgInvalidWord, c.name().c_str(), c.argv[3].c_str());
-    return text_failed(c.interp);
-  }
-  const EndIndex end = read_end_index(c.argv[4], false);
-  int64_t last = 0;
-  if (end.form == EndIndex::End || end.form == EndIndex::EndMinus)
-    last = index_before_end(size, end.n);
-  else
-    last = dec_to_int64(c.argv[4]);
-  if (last < 0 && end.form == EndIndex::EndMinus) {
-    quarnError(c.interp, kMsgInvalidWord, c.name().c_str(), c.argv[4].c_str());
-    return text_failed(c.interp);
-  }
-  last = std::min(last, size - 1);
-  if (last < first || first >= size) return quarnSetResult(c.interp, "");
-  return quarnSetResult(c.interp, text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1)));
+  return string_range_of(c.interp, c.argv, c.text());
 }
 
-// string index text position: the byte at a 0-based position.
 ReturnCode string_index(StringCall& c) {
   if (c.argc < 4) return quarnArgError(c.interp, c.argc, c.argv, c.argv[0].c_str());
-  const std::string_view text = c.text();
-  const int64_t at = dec_to_int64(c.argv[3]);
-  if (at < 0 || at >= static_cast<int64_t>(text.size())) {
-    quarnError(c.interp, kMsgInvalidArgument, c.argv[0].c_str(), c.argv[1].c_str());
-    return text_failed(c.interp);
-  }
-  return quarnSetResult(c.interp, text.substr(static_cast<size_t>(at), 1));
+  return string_index_of(c.interp, c.argv, c.text());
 }
 
 // string repeat text ?count? ?separator?: the first byte of text, count times, with the

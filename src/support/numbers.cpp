@@ -120,6 +120,23 @@ size_t exponent_end(std::string_view t, size_t i) {
   if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
   return j < t.size() && is_dec_digit(t[j]) ? skip_digits(t, j) : i;
 }
+
+// Digits, then optionally a point and more digits: read as a whole number over a power of
+// ten when both are exact doubles (the number up to 2^53, at most 19 digits once the zeros
+// that end the decimals are dropped): one division, rounded as every division is, then
+// gives what a full reader gives. False when the text is beyond that.
+bool read_short_decimal(std::string_view whole_digits, std::string_view decimals, double& out) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+  while (!decimals.empty() && decimals.back() == '0') decimals.remove_suffix(1);
+  if (whole_digits.size() + decimals.size() > 19) return false;  // more can pass 2^64
+  uint64_t n = 0;
+  for (const char c : whole_digits) n = n * 10 + static_cast<unsigned>(c - '0');
+  for (const char c : decimals) n = n * 10 + static_cast<unsigned>(c - '0');
+  if (n > uint64_t{1} << 53) return false;
+  out = static_cast<double>(n) / kPowers[decimals.size()];
+  return true;
+}
 }  // namespace
 
 double read_float(std::string_view t) {
@@ -128,15 +145,17 @@ double read_float(std::string_view t) {
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
   size_t start = i;
   i = skip_digits(t, i);
-  size_t digits = i - start;
+  const std::string_view whole_digits = t.substr(start, i - start);
+  std::string_view decimals;
   if (i < t.size() && t[i] == '.') {
     size_t after = skip_digits(t, i + 1);
-    digits += after - i - 1;
+    decimals = t.substr(i + 1, after - i - 1);
     i = after;
   }
-  if (digits == 0) return 0.0;
+  if (whole_digits.empty() && decimals.empty()) return 0.0;
   size_t end = exponent_end(t, i);
   double v = 0.0;
+  if (end == i && read_short_decimal(whole_digits, decimals, v)) return negative ? -v : v;
   auto [ptr, ec] = std::from_chars(t.data() + start, t.data() + end, v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) v = std::strtod(std::string(t.substr(start, end - start)).c_str(), nullptr);
   return negative ? -v : v;

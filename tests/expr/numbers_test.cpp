@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "support/numbers.h"
@@ -68,6 +71,27 @@ TEST(Numbers, ReadFloatStopsAtTheFirstMisfit) {
   EXPECT_TRUE(std::isinf(read_float("1e999")));
   EXPECT_EQ(read_float("1e-999"), 0.0);
   EXPECT_TRUE(std::signbit(read_float("-0")));
+}
+
+// Plain decimals take a short way; every one must read as the C library reads it, bit for bit.
+TEST(Numbers, ReadFloatOfDecimalsMatchesStrtod) {
+  const auto expect_same = [](const std::string& text) {
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const double got = read_float(text);
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << " " << got << " " << expected;
+  };
+  for (const char* text : {"0.1", "0.3", "-0.0", "9007199254740993", "9007199254740992.5", "1234567890123456789",
+                           "12345678901234567890", "36893488147419103233", "0.0000000000000000001", "1.000000000000000", "125000.000000000000000",
+                           "4503599627370497.5", "0.1000000000000000055511151231257827", "17976931348623157.0"})
+    expect_same(text);
+  std::mt19937_64 random(1216);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text = std::to_string(random() % 10000000000000000000u);
+    text.resize(1 + random() % text.size());
+    text.insert(random() % (text.size() + 1), ".");
+    text.append(random() % 4, '0');
+    expect_same(text);
+  }
 }
 
 TEST(Numbers, FloatTextNeedsExactlyOnePoint) {

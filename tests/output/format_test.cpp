@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/format.h"
+#include "interp/list_cache.h"
 #include "interp/options.h"
 
 namespace {
@@ -107,6 +108,34 @@ TEST_F(FormatTest, EscapeOptionRewritesFormatAndTextValues) {
       {"a\\tb", {}, "a\\tb"},
       {"%s", {"x\\ty"}, "x\\ty"},
   });
+}
+
+// A format value keeps its reading: later calls with other values, a changed escape option,
+// or a value whose kept form is of another kind, all format as a fresh reading would.
+TEST_F(FormatTest, KeptReadingServesEveryCall) {
+  const Value format("%*d|%-*.*f|\\t%s|%%");
+  const struct {
+    std::vector<Value> values;
+    bool escapes;
+    std::string expected;
+  } calls[] = {
+      {{"4", "7", "8", "2", "1.5", "x"}, true, "   7|1.50    |\tx|%"},
+      {{"-3", "7", "5", "1", "2"}, true, "7  |2.0  |\t|%"},
+      {{"2"}, true, "||\t|%"},
+      {{}, true, "||\t|%"},  // the text is its own first value: a width of 0
+      {{"4", "7", "8", "2", "1.5", "x"}, false, "   7|1.50    |\\tx|%"},
+      {{"4", "7", "8", "2", "1.5", "x"}, true, "   7|1.50    |\tx|%"},
+  };
+  for (const auto& call : calls) {
+    quarn_options.escapes = call.escapes;
+    EXPECT_EQ(quarn_format(format, call.values), call.expected) << call.values.size() << " " << call.escapes;
+  }
+  std::string long_format(300, 'x');  // long enough that list commands keep their reading
+  long_format += " %d";
+  const Value listed(long_format);
+  ASSERT_NE(kept_list(listed, ListReader::Main), nullptr);
+  EXPECT_EQ(quarn_format(listed, std::vector<Value>{Value("5")}), std::string(300, 'x') + " 5");
+  EXPECT_NE(kept_list(listed, ListReader::Main), nullptr);
 }
 
 // The direct writers of %d and %.Nf give exactly what the C library's printf gives.

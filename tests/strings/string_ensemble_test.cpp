@@ -17,6 +17,11 @@ TEST(StringEnsemble, RangeWithEndForms) {
       {"string range {} 0 end", "", "", RC_OK},
       {"string range abcde -1 2", "string range: Invalid argument '-1' \r\n", "", RC_ERROR},
       {"string range abcde 0 end-5", "string range: Invalid argument 'end-5' \r\n", "", RC_ERROR},
+      // positions computed as numbers
+      {"string range abcde [+ 0 1] [- 5 2]", "", "bcd", RC_OK},
+      {"string range abcde 1 [- 0 3]", "", "", RC_OK},
+      {"string range abcde [- 0 1] 2", "string range: Invalid argument '-1' \r\n", "", RC_ERROR},
+      {"set i 1; incr i; string range abcde $i $i", "", "c", RC_OK},
   });
 }
 
@@ -27,6 +32,10 @@ TEST(StringEnsemble, IndexLengthAndTests) {
       {"string index hello 5", "string index: Invalid argument \r\n", "", RC_ERROR},
       {"string index hello -1", "string index: Invalid argument \r\n", "", RC_ERROR},
       {"string index {} 0", "string index: Invalid argument \r\n", "", RC_ERROR},
+      {"string index hello [+ 2 2]", "", "o", RC_OK},
+      {"string index hello [- 0 1]", "string index: Invalid argument \r\n", "", RC_ERROR},
+      {"set s abc; string index s [+ 1 0] -var", "", "b", RC_OK},
+      {"string length [* 100 100] [+ 1 1]", "", "5", RC_OK},
       {"string LENGTH {a b}", "", "3", RC_OK},
       {"string length {}", "", "0", RC_OK},
       {"string isempty {}", "", "1", RC_OK},
