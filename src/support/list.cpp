@@ -204,8 +204,15 @@ size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, b
     if (!separator && plain_for_depth_reader(c)) {  // a run of ordinary characters at once
       size_t j = i + 1;
       while (j < s.size() && plain_for_depth_reader(s[j])) ++j;
-      if (keep_empty && (quote_closed || braced)) present = true;
       e.add_range(i, j);
+      if (j < s.size() && s[j] == ' ' && depth == 0 && !quote && !present && !quote_closed && !braced &&
+          e.view().size() == j - i) {  // the commonest element: a plain word alone, then a space
+        out.emit(e);
+        prev = ' ';
+        i = j;
+        continue;
+      }
+      if (keep_empty && (quote_closed || braced)) present = true;
       i = j - 1;
       prev = static_cast<unsigned char>(s[i]);
       continue;
