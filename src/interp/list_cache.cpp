@@ -4,6 +4,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "support/numbers.h"
+
 namespace {
 struct KeptLists final : ValueForm {
   std::unique_ptr<ReadList> readings[3];
@@ -43,6 +45,31 @@ const ReadList* kept_list(const Value& value, ListReader reader) {
     read_into(*reading, value.view(), reader);
   }
   return reading.get();
+}
+
+const ReadList* existing_list(const Value& value, ListReader reader) {
+  const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
+  return kept ? kept->readings[static_cast<size_t>(reader)].get() : nullptr;
+}
+
+ReadList::Integer ReadList::integer(size_t i, int64_t& out) const {
+  if (integer_kinds_.empty()) {
+    integer_kinds_.assign(items.size(), Integer::Unread);
+    integers_.resize(items.size());
+  }
+  Integer& kind = integer_kinds_[i];
+  if (kind == Integer::Unread) {
+    const std::string_view text = items[i];
+    if (!read_plain_integer(text, integers_[i])) {
+      kind = Integer::None;
+    } else {
+      const size_t digits = text[0] == '-' ? 1 : 0;  // "0" alone, else no leading zero and no "-0"
+      const bool written = text[digits] != '0' || (digits == 0 && text.size() == 1);
+      kind = written ? Integer::Written : Integer::Other;
+    }
+  }
+  out = integers_[i];
+  return kind;
 }
 
 ValueForm* kept_extra(const Value& value) {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/list.h"
 #include "interp/value.h"
@@ -17,6 +19,16 @@ enum class ListReader { Main, Depth, Fields };
 struct ReadList {
   ListItems items;
   bool quote_break = false;  // Depth reader: a closing quote was followed by CR or LF
+
+  // How an element reads as a number: no plain integer (read_plain_integer), or one whose
+  // text is exactly what the number writer gives for it, or one written otherwise ("007", "-0").
+  enum class Integer : uint8_t { Unread, None, Written, Other };
+  // Element i's plain integer, read on the first request and kept.
+  Integer integer(size_t i, int64_t& out) const;
+
+ private:
+  mutable std::vector<int64_t> integers_;
+  mutable std::vector<Integer> integer_kinds_;
 };
 
 // Texts shorter than this are simply read again: reading them costs less than keeping them.
@@ -25,6 +37,8 @@ constexpr size_t kMinCachedList = 256;
 // The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
 // null for a text shorter than kMinCachedList. Valid while the value's text is unchanged.
 const ReadList* kept_list(const Value& value, ListReader reader);
+// The reading kept already, if any: null rather than reading the text now.
+const ReadList* existing_list(const Value& value, ListReader reader);
 
 // A further reading kept beside the list readings (a dictionary's key index): null until
 // kept, dropped with them when the text changes.
