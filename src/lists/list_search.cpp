@@ -5,6 +5,7 @@
 
 #include "support/list.h"
 #include "interp/command_args.h"
+#include "interp/list_cache.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
@@ -108,18 +109,69 @@ QUARN_HANDLER(quarnCommandLSearch) {
 }
 
 namespace {
-struct SortKey {
-  std::string_view text;
-  int64_t integer = 0;
-  double real = 0;
+// The elements lsort orders. A kept reading without empty elements reads as the reader that
+// drops empty elements would (it differs from it only where an element is empty).
+struct SortInput {
+  const ReadList* kept = nullptr;
+  ListItems read;
+
+  explicit SortInput(const Value& list) {
+    kept = kept_list(list, ListReader::Depth);
+    if (kept && std::any_of(kept->items.begin(), kept->items.end(), [](std::string_view e) { return e.empty(); }))
+      kept = nullptr;
+    if (!kept) read_list_depth(list, read, false);
+  }
+  std::span<const std::string_view> items() const { return kept ? kept->items.view() : read.view(); }
+  // Element i read as dec_to_int64 reads it (a plain integer kept with the reading).
+  int64_t integer(size_t i) const {
+    int64_t n;
+    if (kept && kept->integer(i, n) != ReadList::Integer::None) return n;
+    return dec_to_int64(items()[i]);
+  }
 };
 
-// -1, 0 or 1 by the first applicable order: -integer, -real, -nocase, bytes.
-int sort_compare(const SortKey& a, const SortKey& b, bool integer, bool real, bool nocase) {
-  if (integer) return (a.integer > b.integer) - (a.integer < b.integer);
-  if (real) return (a.real > b.real) - (a.real < b.real);
-  if (nocase) return compare_nocase(a.text, b.text);
-  return a.text.compare(b.text);
+// Positions of the keys in sorted order: compare gives -1, 0 or 1. The same std::sort as over
+// the elements themselves, so equal keys land as they always have.
+template <class Key, class Compare>
+std::vector<size_t> sorted_positions(const std::vector<Key>& keys, Compare compare, bool descending) {
+  struct Entry {
+    Key key;
+    size_t at;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) entries.push_back({keys[i], i});
+  std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    const int c = compare(a.key, b.key);
+    return descending ? c > 0 : c < 0;
+  });
+  std::vector<size_t> order;
+  order.reserve(entries.size());
+  for (const Entry& e : entries) order.push_back(e.at);
+  return order;
+}
+
+template <class Number>
+int compare_numbers(Number a, Number b) {
+  return (a > b) - (a < b);
+}
+
+// The order of the first applicable kind: -integer, -real, -nocase, bytes.
+std::vector<size_t> sort_order(const SortInput& in, bool integer, bool real, bool nocase, bool descending) {
+  const std::span<const std::string_view> items = in.items();
+  if (integer) {
+    std::vector<int64_t> keys(items.size());
+    for (size_t i = 0; i < keys.size(); ++i) keys[i] = in.integer(i);
+    return sorted_positions(keys, compare_numbers<int64_t>, descending);
+  }
+  if (real) {
+    std::vector<double> keys(items.size());
+    for (size_t i = 0; i < keys.size(); ++i) keys[i] = read_float(items[i]);
+    return sorted_positions(keys, compare_numbers<double>, descending);
+  }
+  const std::vector<std::string_view> keys(items.begin(), items.end());
+  if (nocase) return sorted_positions(keys, compare_nocase, descending);
+  return sorted_positions(keys, [](std::string_view a, std::string_view b) { return a.compare(b); }, descending);
 }
 }  // namespace
 
@@ -134,20 +186,14 @@ QUARN_HANDLER(quarnCommandLSort) {
     real |= is_option(argv[i], "-real");
   }
   const Var* var = quarnGetVar(interp, argv[1]);
-  ListItems items;
-  read_list_depth(var ? std::string_view(var->value) : std::string_view(argv[1]), items, false);
-  std::vector<SortKey> keys;
-  keys.reserve(items.size());
-  for (std::string_view text : items)
-    keys.push_back({text, integer ? dec_to_int64(text) : 0, real ? read_float(text) : 0.0});
-  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-    const int c = sort_compare(a, b, integer, real, nocase);
-    return descending ? c > 0 : c < 0;
-  });
+  const Value& list = var ? var->value : argv[1];
+  const SortInput in(list);
+  const std::span<const std::string_view> items = in.items();
   std::string out;
-  for (const SortKey& key : keys) {
+  out.reserve(list.size() + 2);
+  for (size_t at : sort_order(in, integer, real, nocase, descending)) {
     if (!out.empty()) out += ' ';
-    write_list_element(out, key.text, ListForm::Space);
+    write_list_element(out, items[at], ListForm::Space);
   }
   return quarnSetResult(interp, std::move(out));
 }
