@@ -41,7 +41,7 @@ bool assign_pair(Interp* interp, ForeachPair& pair) {
     if (set_var_slot(interp, pair.vars[k], value, slot) != 0) return false;
     int64_t number;  // a plain variable now holds the element's text: its integer goes with it
     if (pair.kept && at < values.size() && slot.var && slot.var->type == VT_AUTO && !slot.var->linked &&
-        pair.kept->integer(at, number) != ReadList::Integer::None)
+        pair.kept->integer(at, number))
       slot.var->value.keep_integer(number);
   }
   return true;

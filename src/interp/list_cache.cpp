@@ -52,24 +52,15 @@ const ReadList* existing_list(const Value& value, ListReader reader) {
   return kept ? kept->readings[static_cast<size_t>(reader)].get() : nullptr;
 }
 
-ReadList::Integer ReadList::integer(size_t i, int64_t& out) const {
+bool ReadList::integer(size_t i, int64_t& out) const {
   if (integer_kinds_.empty()) {
     integer_kinds_.assign(items.size(), Integer::Unread);
     integers_.resize(items.size());
   }
   Integer& kind = integer_kinds_[i];
-  if (kind == Integer::Unread) {
-    const std::string_view text = items[i];
-    if (!read_plain_integer(text, integers_[i])) {
-      kind = Integer::None;
-    } else {
-      const size_t digits = text[0] == '-' ? 1 : 0;  // "0" alone, else no leading zero and no "-0"
-      const bool written = text[digits] != '0' || (digits == 0 && text.size() == 1);
-      kind = written ? Integer::Written : Integer::Other;
-    }
-  }
+  if (kind == Integer::Unread) kind = read_plain_integer(items[i], integers_[i]) ? Integer::Plain : Integer::None;
   out = integers_[i];
-  return kind;
+  return kind == Integer::Plain;
 }
 
 ValueForm* kept_extra(const Value& value) {

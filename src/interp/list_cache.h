@@ -20,14 +20,13 @@ struct ReadList {
   ListItems items;
   bool quote_break = false;  // Depth reader: a closing quote was followed by CR or LF
 
-  // How an element reads as a number: no plain integer (read_plain_integer), or one whose
-  // text is exactly what the number writer gives for it, or one written otherwise ("007", "-0").
-  enum class Integer : uint8_t { Unread, None, Written, Other };
-  // Element i's plain integer, read on the first request and kept.
-  Integer integer(size_t i, int64_t& out) const;
+  // Element i's plain integer (read_plain_integer), read on the first request and kept;
+  // false when it has none.
+  bool integer(size_t i, int64_t& out) const;
 
  private:
   mutable std::vector<int64_t> integers_;
+  enum class Integer : uint8_t { Unread, None, Plain };
   mutable std::vector<Integer> integer_kinds_;
 };
 

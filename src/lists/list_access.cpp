@@ -143,7 +143,7 @@ ReturnCode kept_index(Interp* interp, const Value& whole, const ReadList& list, 
   const size_t at = static_cast<size_t>(index);
   quarnSetResult(interp, list.items[at]);
   int64_t number;
-  if (list.integer(at, number) != ReadList::Integer::None) interp->result.keep_integer(number);
+  if (list.integer(at, number)) interp->result.keep_integer(number);
   return RC_OK;
 }
 

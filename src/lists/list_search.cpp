@@ -125,7 +125,7 @@ struct SortInput {
   // Element i read as dec_to_int64 reads it (a plain integer kept with the reading).
   int64_t integer(size_t i) const {
     int64_t n;
-    if (kept && kept->integer(i, n) != ReadList::Integer::None) return n;
+    if (kept && kept->integer(i, n)) return n;
     return dec_to_int64(items()[i]);
   }
 };

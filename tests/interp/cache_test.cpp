@@ -156,4 +156,56 @@ TEST(ScriptCache, HooksSeeCompiledCommands) {
   EXPECT_NE(out.find("eval: No variable 'n' at level 1 near term:\r\n'  {== $n 3} {unset n} set y $n'\r\n"), std::string::npos)
       << out;
 }
+
+// Long lists whose kept readings hand out elements with their integers: every reader gets
+// the text it always got, and the number that text reads as.
+TEST(ListCache, ElementsAndTheirIntegers) {
+  ExpectScriptCases({
+      // lindex: below and past the first few indices, unread and kept, odd integer texts
+      {"set l {007 -0 12 1.5 -5 05 5 {} 3}\n"
+       "for {set k 0} {< $k 60} {incr k} {append l \" [% [* $k 7] 11]\"}\n"
+       "proc look {l i} {set e [lindex $l $i]; list $e [+ $e 1] [string length $e]}\n"
+       "set out {}\n"
+       "foreach i {0 3 6 68 0 3 6 -1 69} {lappend out [look $l $i]}\n"
+       "set out",
+       "",
+       "{007 8 3} {1.5 2.500000000000000 3} {5 6 1} {6 7 1} {007 8 3} {1.5 2.500000000000000 3} {5 6 1} "
+       "{\\{\\} 1 0} {\\{\\} 1 0}",
+       RC_OK},
+      // lsort: ties of unequal texts, every kind, a kept reading with and without an empty element
+      {"set l {007 -0 12 1.5 -5 05 5 3 b B a}\n"
+       "for {set k 0} {< $k 60} {incr k} {append l \" [% [* $k 7] 11]\"}\n"
+       "set m \"$l {}\"\n"
+       "llength $l; llength $m\n"
+       "list [lsort $l -integer] [lsort $l -integer -descending] [lsort l -real] [lsort $l -nocase] [lsort $m] [lsort $m -integer]",
+       "",
+       "{-5 -0 0 0 0 0 0 a B b 0 1 1 1 1 1.5 1 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 05 6 6 6 6 6 6 "
+       "7 7 7 7 7 7 007 8 8 8 8 8 9 9 9 9 9 10 10 10 10 10 10 12} {12 10 10 10 10 10 10 9 9 9 9 9 8 8 8 8 8 "
+       "7 7 7 007 7 7 7 6 6 6 6 6 6 5 05 5 5 5 5 5 4 4 4 4 4 3 3 3 3 3 3 3 2 2 2 2 2 1 1.5 1 1 1 1 0 0 0 a "
+       "B b 0 0 0 -0 -5} {-5 -0 0 0 0 0 0 a B b 0 1 1 1 1 1 1.5 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 "
+       "5 05 6 6 6 6 6 6 7 7 7 7 7 7 007 8 8 8 8 8 9 9 9 9 9 10 10 10 10 10 10 12} {-0 -5 0 0 0 0 0 0 007 "
+       "05 1 1 1 1 1 1.5 10 10 10 10 10 10 12 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 6 6 6 6 6 6 7 7 "
+       "7 7 7 7 8 8 8 8 8 9 9 9 9 9 a B b} {-0 -5 0 0 0 0 0 0 007 05 1 1 1 1 1 1.5 10 10 10 10 10 10 12 2 2 "
+       "2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 6 6 6 6 6 6 7 7 7 7 7 7 8 8 8 8 8 9 9 9 9 9 B a b} {-5 -0 "
+       "0 0 0 0 0 a B b 0 1 1 1 1 1.5 1 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 05 6 6 6 6 6 6 7 7 7 "
+       "7 7 7 007 8 8 8 8 8 9 9 9 9 9 10 10 10 10 10 10 12}",
+       RC_OK},
+      // foreach: the variable unset, linked, global, several per round, a break
+      {"set l {007 -0 12 1.5 -5}\n"
+       "for {set k 0} {< $k 60} {incr k} {append l \" $k\"}\n"
+       "llength $l\n"
+       "proc p {l} {\n"
+       "  set out {}\n"
+       "  foreach v $l {lappend out [+ $v 1]; if {== $v 2} {unset v; upvar 0 w v}; set w $v}\n"
+       "  foreach {a ::b} $l {if {== $a 11} break; if {== $a 7} {unset a}}\n"
+       "  list $out $w $a $::b\n"
+       "}\n"
+       "p $l",
+       "",
+       "{8 1 13 2.500000000000000 -4 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 "
+       "27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56 57 58 59 "
+       "60} 59 11 12",
+       RC_OK},
+  });
+}
 }  // namespace
