@@ -151,10 +151,8 @@ std::vector<size_t> sorted_positions(const std::vector<Key>& keys, Compare compa
   return order;
 }
 
-template <class Number>
-int compare_numbers(Number a, Number b) {
-  return (a > b) - (a < b);
-}
+// -1, 0 or 1 (a lambda, so the sort inlines it).
+constexpr auto compare_numbers = [](auto a, auto b) { return (a > b) - (a < b); };
 
 // The order of the first applicable kind: -integer, -real, -nocase, bytes.
 std::vector<size_t> sort_order(const SortInput& in, bool integer, bool real, bool nocase, bool descending) {
@@ -162,15 +160,16 @@ std::vector<size_t> sort_order(const SortInput& in, bool integer, bool real, boo
   if (integer) {
     std::vector<int64_t> keys(items.size());
     for (size_t i = 0; i < keys.size(); ++i) keys[i] = in.integer(i);
-    return sorted_positions(keys, compare_numbers<int64_t>, descending);
+    return sorted_positions(keys, compare_numbers, descending);
   }
   if (real) {
     std::vector<double> keys(items.size());
     for (size_t i = 0; i < keys.size(); ++i) keys[i] = read_float(items[i]);
-    return sorted_positions(keys, compare_numbers<double>, descending);
+    return sorted_positions(keys, compare_numbers, descending);
   }
   const std::vector<std::string_view> keys(items.begin(), items.end());
-  if (nocase) return sorted_positions(keys, compare_nocase, descending);
+  if (nocase)
+    return sorted_positions(keys, [](std::string_view a, std::string_view b) { return compare_nocase(a, b); }, descending);
   return sorted_positions(keys, [](std::string_view a, std::string_view b) { return a.compare(b); }, descending);
 }
 }  // namespace

@@ -315,9 +315,13 @@ void write_list_element(std::string& out, std::string_view element, ListForm for
     out += "{}";
     return;
   }
-  const std::string_view wrap_on = form == ListForm::Space ? " " : " \t";
-  const bool wrap = element.find_first_of(wrap_on) != std::string_view::npos &&
-                    !(form == ListForm::List && element.front() == '{');
+  bool blank = false;  // one pass over the element: most hold no blank at all
+  for (const char c : element)
+    if (c == ' ' || (c == '\t' && form != ListForm::Space)) {
+      blank = true;
+      break;
+    }
+  const bool wrap = blank && !(form == ListForm::List && element.front() == '{');
   if (wrap) out += '{';
   out += element;
   if (wrap) out += '}';
