@@ -52,6 +52,12 @@ const ReadList* existing_list(const Value& value, ListReader reader) {
   return kept ? kept->readings[static_cast<size_t>(reader)].get() : nullptr;
 }
 
+void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list) {
+  if (value.size() < kMinCachedList) return;
+  std::unique_ptr<ReadList>& reading = kept_lists(value).readings[static_cast<size_t>(reader)];
+  if (!reading) reading = std::move(list);
+}
+
 bool ReadList::integer(size_t i, int64_t& out) const {
   if (integer_kinds_.empty()) {
     integer_kinds_.assign(items.size(), Integer::Unread);

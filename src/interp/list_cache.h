@@ -38,6 +38,9 @@ constexpr size_t kMinCachedList = 256;
 const ReadList* kept_list(const Value& value, ListReader reader);
 // The reading kept already, if any: null rather than reading the text now.
 const ReadList* existing_list(const Value& value, ListReader reader);
+// Keeps a reading made by whoever wrote the text, which must be exactly what `reader` gives
+// for it; a reading already kept stays.
+void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list);
 
 // A further reading kept beside the list readings (a dictionary's key index): null until
 // kept, dropped with them when the text changes.

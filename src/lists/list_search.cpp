@@ -1,11 +1,10 @@
-// lsearch and lsort.
+// lsearch.
 #include <algorithm>
 #include <span>
 #include <vector>
 
 #include "support/list.h"
 #include "interp/command_args.h"
-#include "interp/list_cache.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
@@ -105,94 +104,5 @@ QUARN_HANDLER(quarnCommandLSearch) {
       out += std::to_string(start + k);
   }
   if (out.empty()) out = o.all ? "{}" : "-1";
-  return quarnSetResult(interp, std::move(out));
-}
-
-namespace {
-// The elements lsort orders. A kept reading without empty elements reads as the reader that
-// drops empty elements would (it differs from it only where an element is empty).
-struct SortInput {
-  const ReadList* kept = nullptr;
-  ListItems read;
-
-  explicit SortInput(const Value& list) {
-    kept = kept_list(list, ListReader::Depth);
-    if (kept && std::any_of(kept->items.begin(), kept->items.end(), [](std::string_view e) { return e.empty(); }))
-      kept = nullptr;
-    if (!kept) read_list_depth(list, read, false);
-  }
-  std::span<const std::string_view> items() const { return kept ? kept->items.view() : read.view(); }
-  // Element i read as dec_to_int64 reads it (a plain integer kept with the reading).
-  int64_t integer(size_t i) const {
-    int64_t n;
-    if (kept && kept->integer(i, n)) return n;
-    return dec_to_int64(items()[i]);
-  }
-};
-
-// Positions of the keys in sorted order: compare gives -1, 0 or 1. The same std::sort as over
-// the elements themselves, so equal keys land as they always have.
-template <class Key, class Compare>
-std::vector<size_t> sorted_positions(const std::vector<Key>& keys, Compare compare, bool descending) {
-  struct Entry {
-    Key key;
-    size_t at;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) entries.push_back({keys[i], i});
-  std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-    const int c = compare(a.key, b.key);
-    return descending ? c > 0 : c < 0;
-  });
-  std::vector<size_t> order;
-  order.reserve(entries.size());
-  for (const Entry& e : entries) order.push_back(e.at);
-  return order;
-}
-
-// -1, 0 or 1 (a lambda, so the sort inlines it).
-constexpr auto compare_numbers = [](auto a, auto b) { return (a > b) - (a < b); };
-
-// The order of the first applicable kind: -integer, -real, -nocase, bytes.
-std::vector<size_t> sort_order(const SortInput& in, bool integer, bool real, bool nocase, bool descending) {
-  const std::span<const std::string_view> items = in.items();
-  if (integer) {
-    std::vector<int64_t> keys(items.size());
-    for (size_t i = 0; i < keys.size(); ++i) keys[i] = in.integer(i);
-    return sorted_positions(keys, compare_numbers, descending);
-  }
-  if (real) {
-    std::vector<double> keys(items.size());
-    for (size_t i = 0; i < keys.size(); ++i) keys[i] = read_float(items[i]);
-    return sorted_positions(keys, compare_numbers, descending);
-  }
-  const std::vector<std::string_view> keys(items.begin(), items.end());
-  if (nocase)
-    return sorted_positions(keys, [](std::string_view a, std::string_view b) { return compare_nocase(a, b); }, descending);
-  return sorted_positions(keys, [](std::string_view a, std::string_view b) { return a.compare(b); }, descending);
-}
-}  // namespace
-
-// lsort list-or-varName ?-descending|-decreasing? ?-nocase? ?-integer? ?-real?
-QUARN_HANDLER(quarnCommandLSort) {
-  QUARN_NEED_ARGS(2);
-  bool descending = false, nocase = false, integer = false, real = false;
-  for (int i = 2; i < argc; ++i) {
-    descending |= is_option(argv[i], "-descending") || is_option(argv[i], "-decreasing");
-    nocase |= is_option(argv[i], "-nocase");
-    integer |= is_option(argv[i], "-integer");
-    real |= is_option(argv[i], "-real");
-  }
-  const Var* var = quarnGetVar(interp, argv[1]);
-  const Value& list = var ? var->value : argv[1];
-  const SortInput in(list);
-  const std::span<const std::string_view> items = in.items();
-  std::string out;
-  out.reserve(list.size() + 2);
-  for (size_t at : sort_order(in, integer, real, nocase, descending)) {
-    if (!out.empty()) out += ' ';
-    write_list_element(out, items[at], ListForm::Space);
-  }
   return quarnSetResult(interp, std::move(out));
 }

@@ -4,6 +4,7 @@
 #include "support/list.h"
 
 #include <algorithm>
+#include <array>
 
 #include "support/ascii.h"
 #include "support/text_edit.h"
@@ -181,13 +182,18 @@ bool depth_reader_drops(char c, long depth, bool quote) {
 constexpr int kNone = -1;  // no previous character
 
 // Characters that every step of the brace-depth reader passes over unchanged.
-bool plain_for_depth_reader(char c) {
-  switch (c) {
-    case '\t': case '"': case '{': case '}': case ' ': case '\r': case '\n': return false;
-    default: return true;
-  }
-}
+constexpr std::array<bool, 256> kPlainForDepthReader = [] {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  for (const char c : std::string_view("\t\"{} \r\n")) plain[static_cast<unsigned char>(c)] = false;
+  return plain;
+}();
+bool plain_for_depth_reader(char c) { return kPlainForDepthReader[static_cast<unsigned char>(c)]; }
 }  // namespace
+
+bool reads_back_alone(std::string_view element) {
+  return !element.empty() && std::all_of(element.begin(), element.end(), plain_for_depth_reader);
+}
 
 size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, bool* quote_break) {
   const std::string_view s = trimmed(text, kBlanks);

@@ -190,6 +190,27 @@ TEST(ListCache, ElementsAndTheirIntegers) {
        "0 0 0 0 0 a B b 0 1 1 1 1 1.5 1 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 05 6 6 6 6 6 6 7 7 7 "
        "7 7 7 007 8 8 8 8 8 9 9 9 9 9 10 10 10 10 10 10 12}",
        RC_OK},
+      // lsort of keys already in order, or in the reverse order
+      {"set r {}\n"
+       "for {set k 0} {< $k 120} {incr k} {lappend r [- 120 $k]}\n"
+       "list [lrange [lsort $r -integer] 0 3] [lrange [lsort $r -integer -descending] 0 3] "
+       "[lrange [lsort [lsort $r -integer] -integer] 117 119] [lindex [lsort $r] 0] [lindex [lsort $r -decreasing] 0] "
+       "[lindex [lsort $r -real -descending] 119]",
+       "",
+       "{1 2 3 4} {120 119 118 117} {118 119 120} 1 99 1",
+       RC_OK},
+      // a sorted list read again: kept with its reading when every element is a plain word
+      {"set l {}\n"
+       "for {set k 0} {< $k 80} {incr k} {lappend l [% [* $k 37] 101] x$k}\n"
+       "set s [lsort $l]\n"
+       "set t [lsort $l -integer -descending]\n"
+       "set u [lsort \"$l {a b}\"]\n"
+       "set o {}\n"
+       "foreach w [list $s $t $u] {set i 0; foreach v $w {if {== [% $i 23] 0} {lappend o $v}; incr i}}\n"
+       "list [llength $s] [llength $t] [llength $u] [lindex $t 79] [lindex $u 160] $o",
+       "",
+       "160 160 161 x54 x9 {0 33 6 87 x2 x40 x61 100 72 42 12 x73 x18 x48 0 33 6 87 x19 x4 x60}",
+       RC_OK},
       // foreach: the variable unset, linked, global, several per round, a break
       {"set l {007 -0 12 1.5 -5}\n"
        "for {set k 0} {< $k 60} {incr k} {append l \" $k\"}\n"
