@@ -41,7 +41,8 @@ void append_element(std::string& text, const Value& word) {
   int64_t number;
   if (word.text_due() && word.kept_integer(number)) {
     char digits[24];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
   } else {
     append_escaped(text, word);
   }

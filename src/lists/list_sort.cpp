@@ -129,8 +129,12 @@ QUARN_HANDLER(quarnCommandLSort) {
   bool plain = true;  // every element written as it is
   for (size_t at : order) {
     if (!out.empty()) out += ' ';
-    write_list_element(out, items[at], ListForm::Space);
-    plain = plain && reads_back_alone(items[at]);
+    if (reads_back_alone(items[at])) {
+      out += items[at];  // what the writer gives for it
+    } else {
+      plain = false;
+      write_list_element(out, items[at], ListForm::Space);
+    }
   }
   quarnSetResult(interp, std::move(out));
   if (plain) keep_sorted_reading(interp->result, items, order);
