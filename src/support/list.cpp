@@ -95,6 +95,12 @@ struct Emitter {
     }
     e.clear();
   }
+  void emit(std::string_view text) {  // an element lying whole in the text
+    if (!stopped) {
+      ++count;
+      stopped = !sink.element(text, false);
+    }
+  }
 };
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
@@ -210,14 +216,14 @@ size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, b
     if (!separator && plain_for_depth_reader(c)) {  // a run of ordinary characters at once
       size_t j = i + 1;
       while (j < s.size() && plain_for_depth_reader(s[j])) ++j;
-      e.add_range(i, j);
-      if (j < s.size() && s[j] == ' ' && depth == 0 && !quote && !present && !quote_closed && !braced &&
-          e.view().size() == j - i) {  // the commonest element: a plain word alone, then a space
-        out.emit(e);
+      if (j < s.size() && s[j] == ' ' && e.empty() && depth == 0 && !quote && !present && !quote_closed &&
+          !braced) {  // the commonest element: a plain word alone, then a space
+        out.emit(s.substr(i, j - i));
         prev = ' ';
         i = j;
         continue;
       }
+      e.add_range(i, j);
       if (keep_empty && (quote_closed || braced)) present = true;
       i = j - 1;
       prev = static_cast<unsigned char>(s[i]);
