@@ -77,13 +77,19 @@ ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& v
   return code;
 }
 
+ReturnCode eval_condition(Interp* interp, RepeatedScript& condition, TruthRule rule, bool& truth) {
+  if (quarn_options.expression_mode) return eval_condition(interp, condition.text(), rule, truth);
+  if (quarn_condition_check && !condition.text().form(FormKind::Script)) [[unlikely]]
+    quarn_condition_check(interp, condition.text());  // once: the text is kept compiled after its first run
+  ReturnCode code = condition.run();
+  truth = truth_of(interp->result, rule, false);
+  return code;
+}
+
 ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, bool& truth) {
   if (!quarn_options.expression_mode) {
-    if (quarn_condition_check && !text.form(FormKind::Script)) [[unlikely]]
-      quarn_condition_check(interp, text);  // once: the text is kept compiled after its first run
-    ReturnCode code = quarnEval(interp, text);
-    truth = truth_of(interp->result, rule, false);
-    return code;
+    RepeatedScript once(interp, text);
+    return eval_condition(interp, once, rule, truth);
   }
   std::string value;
   ReturnCode code = expression_condition(interp, text, rule, value);

@@ -20,6 +20,8 @@ enum class TruthRule {
 // evaluation's code (the callers decide which codes end them); the result holds the
 // condition's value. An expression error under While ends the loop: RC_OK, false.
 ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, bool& truth);
+// The same for a condition a loop tests again and again.
+ReturnCode eval_condition(Interp* interp, RepeatedScript& condition, TruthRule rule, bool& truth);
 
 // Evaluates an expression (switch -eval, expression-mode conditions); value receives the
 // value, or stays empty when the evaluator produced none.

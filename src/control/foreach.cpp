@@ -67,12 +67,12 @@ QUARN_HANDLER(quarnCommandForeach) {
   }
   if (longest_vars == 0) return RC_OK;  // no variable to give anything to
   const size_t rounds = (longest_list + longest_vars - 1) / longest_vars;
-  const Value& body = argv[argc - 1];
+  RepeatedScript body(interp, argv[argc - 1]);
   for (size_t round = 0; round < rounds; ++round) {
     for (auto& pair : pairs)
       if (!assign_pair(interp, *pair)) return RC_ERROR;
     ReturnCode out;
-    if (body_ends_loop(quarnEval(interp, body), out)) return out;
+    if (body_ends_loop(body.run(), out)) return out;
   }
   return RC_OK;
 }

@@ -26,13 +26,14 @@ DoForm do_form(int argc, const Value* argv) {
 QUARN_HANDLER(quarnCommandWhile) {
   QUARN_MARK();
   if (argc != 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
+  RepeatedScript condition(interp, argv[1]), body(interp, argv[2]);
   for (;;) {
     bool truth = false;
-    ReturnCode code = eval_condition(interp, argv[1], TruthRule::While, truth);
+    ReturnCode code = eval_condition(interp, condition, TruthRule::While, truth);
     if (is_abort(code)) return code;
     if (!truth) return RC_OK;
     ReturnCode out;
-    if (body_ends_loop(quarnEval(interp, argv[2]), out)) return out;
+    if (body_ends_loop(body.run(), out)) return out;
   }
 }
 
@@ -64,15 +65,16 @@ QUARN_HANDLER(quarnCommandFor) {
     quarnError(interp, "for: Failed to initialise for {%s}\r\n", argv[1].c_str());
     return RC_ERROR;
   }
+  RepeatedScript body(interp, argv[4]), next(interp, argv[3]), condition(interp, cond);
   for (;;) {
     ReturnCode out;
-    if (body_ends_loop(quarnEval(interp, argv[4]), out)) return out;
-    if (quarnEval(interp, argv[3]) != RC_OK) {
+    if (body_ends_loop(body.run(), out)) return out;
+    if (next.run() != RC_OK) {
       quarnError(interp, "for: Error processing arg 3 (%s)\r\n", argv[3].c_str());
       return RC_ERROR;
     }
     bool truth = false;
-    ReturnCode code = eval_condition(interp, cond, TruthRule::Count, truth);
+    ReturnCode code = eval_condition(interp, condition, TruthRule::Count, truth);
     if (code != RC_OK) return code;
     if (!truth) return RC_OK;
   }

@@ -111,6 +111,7 @@ ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   std::shared_ptr<ProcDef> keep = def.shared_from_this();  // the body outlives a rename or undef
   FrameScope scope(interp, argv[0]);
   if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
+  if (def.fresh_binding) interp->frame->version = def.bound_version;
   return quarnEval(interp, keep->body);
 }
 }  // namespace
@@ -130,6 +131,7 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   for (size_t i = 0; i < elements.size(); ++i)
     if (!parse_param(interp, name, elements[i], def->params[i])) return nullptr;
   def->fresh_binding = distinct_local_names(def->params);
+  def->bound_version = quarnNextGeneration();
   return def;
 }
 

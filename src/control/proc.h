@@ -27,6 +27,9 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   // The parameter names are distinct and local (no "::"): binding them to a fresh frame
   // needs no lookup of names already there.
   bool fresh_binding = false;
+  // The version of a frame just filled by a fresh binding: every such frame holds the same
+  // names in the same places, so lookups remembered in the body hold from call to call.
+  uint64_t bound_version = 0;
 
   ProcDef() = default;
   ~ProcDef();

@@ -14,6 +14,13 @@ bool is_literal(int type) { return type == PT_ESC || type == PT_STR || type == P
 bool is_plain_word(const ScriptStep& step) {
   return step.new_word && !step.expand && (is_literal(step.type) || (step.plain_var && !step.has_subscript));
 }
+
+// A word that is one bracketed command, run as a command (not "[]", not "[5]").
+bool is_bracket_word(const CompiledScript& out, const ScriptStep& step) {
+  if (!step.new_word || step.expand || step.type != PT_CMD) return false;
+  const std::string_view text = out.token(step);
+  return !text.empty() && !is_ascii_digit(text[0]);
+}
 }  // namespace
 
 bool is_number_name(std::string_view name) {
@@ -40,11 +47,15 @@ bool is_special_name(std::string_view name) {
 void mark_plain_command(CompiledScript& out, size_t first) {
   const size_t count = out.steps.size() - first;  // parts and the Dispatch
   if (count < 2 || count > static_cast<size_t>(kPlainWords) + 1 || !out.steps.back().literal_name) return;
-  for (size_t i = first; i + 1 < out.steps.size(); ++i)
-    if (!is_plain_word(out.steps[i])) return;
+  bool brackets = false;
+  for (size_t i = first + 1; i + 1 < out.steps.size(); ++i) {
+    if (is_bracket_word(out, out.steps[i])) brackets = true;
+    else if (!is_plain_word(out.steps[i])) return;
+  }
   const ScriptStep& name = out.steps[first];
-  if (name.type == PT_VAR || is_special_name(out.token(name))) return;
+  if (!is_plain_word(name) || name.type == PT_VAR || is_special_name(out.token(name))) return;
   out.steps[first].plain_command = static_cast<uint8_t>(count);
+  out.steps[first].plain_brackets = brackets;
 }
 }  // namespace
 

@@ -22,6 +22,14 @@ enum class StepKind : uint8_t {
   ParseError,  // the tokenizer failed here: report and stop
 };
 
+// How a plain command runs when its command is a built-in the evaluator runs itself.
+enum class DirectOp : uint8_t {
+  Undecided,  // not yet looked at for the command the site found
+  None,       // through the command's quick form or handler
+  Set,        // set NAME VALUE, NAME a literal plain name
+  Read,       // set NAME
+};
+
 struct ScriptStep {
   StepKind kind = StepKind::Part;
   uint8_t type = PT_ESC;       // token type of a part
@@ -30,10 +38,11 @@ struct ScriptStep {
   bool has_subscript = false;  // a PT_VAR part followed by "(...)"
   bool literal_name = false;   // Dispatch: the command name is one literal part
   bool plain_var = false;      // a PT_VAR part naming a variable directly (no indirection, no element)
-  // The first part of a command of at most kPlainWords plain words (each one literal part or
-  // one plain variable, the name a literal that is not a number and has no "::"): the number
-  // of its steps, its Dispatch included. 0 for any other step.
+  // The first part of a command of at most kPlainWords plain words (each one literal part, one
+  // plain variable or one bracketed command; the name a literal that is not a number and has
+  // no "::"): the number of its steps, its Dispatch included. 0 for any other step.
   uint8_t plain_command = 0;
+  bool plain_brackets = false;  // ... and whether a word of it is a bracketed command
   uint32_t start = 0;          // token, as offsets into the text
   uint32_t end = 0;
   uint32_t cur = 0;            // scanner position after the token (error excerpts)
@@ -43,15 +52,18 @@ struct ScriptStep {
   // Dispatch: the entry the literal name found, valid while the registry's generation is unchanged.
   mutable uint64_t site_generation = 0;
   mutable CommandEntry* site_entry = nullptr;
+  mutable DirectOp direct = DirectOp::Undecided;  // Dispatch of a plain command, for site_entry
+  mutable bool is_set_site = false;               // ... and whether site_entry is `set`
   // PT_CMD part: the bracketed text compiled on its first run.
   mutable std::shared_ptr<CompiledScript> nested;
   // A literal part of a kept script: its text as a value, made on its first run.
   mutable Value literal;
   mutable bool literal_made = false;
-  // A plain variable part of a kept script: the variable it named, valid while the frame
-  // it was found in has this version (a plain local, not a link).
-  mutable uint64_t var_version = 0;
-  mutable Var* var_entry = nullptr;
+  // A plain variable part of a kept script: where the variable it named lies in the frame's
+  // list, valid in any frame of this version (a plain local, not a link). Frames of one
+  // version hold the same names in the same places.
+  mutable uint64_t var_version = UINT64_MAX;  // no frame has this version
+  mutable uint32_t var_index = 0;
 };
 
 constexpr int kPlainWords = 8;

@@ -8,8 +8,10 @@
 
 #include "support/list.h"
 #include "interp/compiled_script.h"
+#include "interp/commands.h"
 #include "interp/error_place.h"
 #include "interp/eval.h"
+#include "interp/plain_assign.h"
 #include "interp/script_cache.h"
 #include "interp/size_limit.h"
 #include "support/ascii.h"
@@ -32,12 +34,14 @@ inline bool is_set_command(std::string_view name) {
 // current frame) until the frame's variables change.
 Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name);
 inline Var* remembered_var(Interp* interp, const ScriptStep& step, std::string_view name) {
-  if (step.var_entry && step.var_version == interp->frame->version) return step.var_entry;
+  const CallFrame* frame = interp->frame;
+  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
   return look_up_and_remember(interp, step, name);
 }
 // The same for a name held as a value: its text is read only when the step must look it up.
 inline Var* remembered_var(Interp* interp, const ScriptStep& step, const Value& name) {
-  if (step.var_entry && step.var_version == interp->frame->version) return step.var_entry;
+  const CallFrame* frame = interp->frame;
+  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
   return look_up_and_remember(interp, step, name);
 }
 
@@ -49,9 +53,20 @@ Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_vi
   Var* var = frame->find(name);
   if (!var) return nullptr;
   if (var->linked) return quarnGetVar(interp, name);
-  step.var_version = frame->version;
-  step.var_entry = var;
+  for (size_t i = frame->vars.size(); i-- > 0;)
+    if (frame->vars[i].get() == var) {
+      step.var_version = frame->version;
+      step.var_index = static_cast<uint32_t>(i);
+      break;
+    }
   return var;
+}
+
+// The direct form of a plain command's built-in, if it has one: `set` on a literal plain name.
+DirectOp direct_op(const CommandEntry& entry, const ScriptStep* first, int argc, std::string_view name) {
+  if (entry.quick != quarnQuickSet || first[1].type == PT_VAR || first[1].type == PT_CMD || !is_plain_set_name(name))
+    return DirectOp::None;
+  return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
 }
 
 // Words of the command being assembled. A slot keeps its storage from command to command
@@ -103,22 +118,29 @@ class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
       : interp_(interp), script_(script), kept_(kept), subst_only_(subst_only), keep_vars_(keep_vars),
-        plain_commands_(kept && !subst_only && !keep_vars) {
-    site_.text = script.text;
-    site_.frame = interp->frame;
-    site_.outer = quarn_eval_site;
-    site_.id = ++quarn_eval_site_count;
-    quarn_eval_site = &site_;
-  }
+        plain_commands_(kept && !subst_only && !keep_vars) {}
   ~Evaluation() {
-    if ((code_ == RC_ERROR || code_ == RC_STOP) && quarn_error_places) [[unlikely]]
+    if ((code_ == RC_ERROR || code_ == RC_STOP) && quarn_error_places) [[unlikely]] {
+      link_site();
       quarnNoteErrorPlaces(site_);
-    quarn_eval_site = site_.outer;
+    }
+    if (site_linked_) quarn_eval_site = site_.outer;
   }
   Evaluation(const Evaluation&) = delete;
   Evaluation& operator=(const Evaluation&) = delete;
   // Runs every step; false when the call ends early (the code is then final).
   bool run();
+  // Links this evaluation's site into the chain of running ones: before anything that may
+  // run another evaluation or read the chain (a lone quick command does neither).
+  void link_site() {
+    if (site_linked_) return;
+    site_linked_ = true;
+    site_.text = script_.text;
+    site_.frame = interp_->frame;
+    site_.outer = quarn_eval_site;
+    site_.id = ++quarn_eval_site_count;
+    quarn_eval_site = &site_;
+  }
   // Runs a kept script: one that is a single plain command goes straight to its quick form.
   void run_kept_script() {
     if (script_.one_plain_command && plain_commands_ && run_plain(script_.steps.data()) != Quick::Declined) return;
@@ -152,8 +174,18 @@ class Evaluation {
   // Small steps of every command, kept inline in the evaluator's loop.
   [[gnu::always_inline]] CommandEntry* find_command(const ScriptStep& step, std::string_view name);
   [[gnu::always_inline]] CommandEntry* site_command(const ScriptStep& step, std::string_view name);
+  [[gnu::always_inline]] CommandEntry* site_command(const ScriptStep& step, const ScriptStep& name_part) {
+    if (step.site_generation == interp_->command_generation) return step.site_entry;
+    return site_command(step, script_.token(name_part));
+  }
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
+  [[gnu::always_inline]] bool run_direct(DirectOp op, const ScriptStep* first, const Value* value);
+  [[gnu::always_inline]] Quick run_plain_quick(const ScriptStep* first);
+  [[gnu::noinline]] Quick run_plain_assembled(const ScriptStep* first);
+  bool run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first);
+  [[gnu::noinline]] void decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
+                                       int argc);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                         const ScriptStep* parts = nullptr);
   Ran run_known(CommandEntry* entry);
@@ -175,11 +207,13 @@ class Evaluation {
   bool keep_vars_;
   bool plain_commands_;  // plain commands may take their quick forms (a kept script, run in full)
   EvalSite site_;         // this evaluation in the chain of running ones
+  bool site_linked_ = false;
 };
 
 inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
 
 bool Evaluation::run() {
+  link_site();
   const ScriptStep* const steps = script_.steps.data();
   const size_t count = script_.steps.size();
   for (size_t i = 0; i < count; ++i) {
@@ -211,25 +245,128 @@ bool Evaluation::run() {
 // held (literals of the script, values of variables), without assembling them. Anything
 // unusual is left to the full path.
 inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
-  const int argc = first->plain_command - 1;
-  CommandEntry* entry = site_command(first[argc], script_.token(*first));
-  if (!entry || !entry->quick || eval_hooks_on(interp_)) return Quick::Declined;
-  const Value* words[kPlainWords];
-  for (int i = 0; i < argc; ++i) {
-    const ScriptStep& part = first[i];
-    if (part.type != PT_VAR) {
-      words[i] = &literal_of(part);
-      continue;
-    }
-    // a missing variable is reported by the full path; a link may refresh its value on lookup
-    const Var* var = plain_var(part);
-    if (!var || var->linked) return Quick::Declined;
-    words[i] = &var->value;
+  if (!quarn_quick_forms) return Quick::Declined;
+  if (!first->plain_brackets) {
+    const Quick quick = run_plain_quick(first);
+    if (quick != Quick::Declined) return quick;
   }
+  return run_plain_assembled(first);
+}
+
+// A command of plain words without brackets, through its direct or quick form on the words
+// where they are held; Declined, with nothing changed, for anything else.
+inline Evaluation::Quick Evaluation::run_plain_quick(const ScriptStep* first) {
+  const int argc = first->plain_command - 1;
+  const ScriptStep& end = first[argc];
+  CommandEntry* entry = site_command(end, *first);
+  if (!entry || !entry->quick || eval_hooks_on(interp_)) return Quick::Declined;
+  if (end.direct == DirectOp::Undecided) [[unlikely]]
+    decide_direct(end, *entry, first, argc);
   site_.offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
-  if (!run_quick(entry, argc, words, first)) return Quick::Declined;
+  if (end.direct != DirectOp::None) {
+    if (!run_direct(end.direct, first, nullptr)) return Quick::Declined;
+    code_ = RC_OK;
+  } else {
+    const Value* words[kPlainWords];
+    for (int i = 0; i < argc; ++i) {
+      const ScriptStep& part = first[i];
+      if (part.type != PT_VAR) {
+        words[i] = &part.literal;  // made when the site was decided
+        continue;
+      }
+      // a missing variable is reported by the full path; a link may refresh its value on lookup
+      const Var* var = plain_var(part);
+      if (!var || var->linked) return Quick::Declined;
+      words[i] = &var->value;
+    }
+    if (!entry->quick(interp_, argc, QuickWords{words, first}, code_)) return Quick::Declined;
+  }
+  ++interp_->command_serial;
+  if (!end.is_set_site) interp_->last_value_type = 0;
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
+}
+
+// A plain command whose quick form did not take it, or with bracketed words: its words are
+// worked out in order as the full path would (brackets run, variables read, before the
+// command is looked up), then it runs through its direct or quick form on them (when it has
+// brackets), or is dispatched with them.
+Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
+  link_site();  // brackets run evaluations of their own
+  const int argc = first->plain_command - 1;
+  const ScriptStep& end = first[argc];
+  site_.offset = first->start;
+  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
+  WordVector& assembled = words();
+  for (int i = 0; i < argc; ++i) {
+    const ScriptStep& part = first[i];
+    Value& word = assembled.add();
+    if (part.type != PT_VAR && part.type != PT_CMD) word = literal_of(part);
+    else if (!set_word(part, word)) return Quick::Ended;
+  }
+  CommandEntry* entry = site_command(end, *first);
+  Ran ran;
+  if (first->plain_brackets && entry && entry->quick && !eval_hooks_on(interp_) &&
+      run_assembled_quick(entry, end, first)) {
+    ran = Ran::Builtin;
+  } else {  // dispatched as the full path would: the name is neither a number nor a "::" name
+    ran = entry ? run_known(entry) : run_unknown();
+  }
+  assembled.clear();
+  return go_on(ran) ? Quick::Ran : Quick::Ended;
+}
+
+// The direct or quick form of a plain command on its assembled words; false, with nothing
+// changed, when it declines.
+bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first) {
+  WordVector& assembled = words();
+  const int argc = assembled.argc();
+  if (end.direct == DirectOp::Undecided) [[unlikely]]
+    decide_direct(end, *entry, first, argc);
+  if (end.direct != DirectOp::None) {
+    if (!run_direct(end.direct, first, end.direct == DirectOp::Set ? &assembled[2] : nullptr)) return false;
+    code_ = RC_OK;
+  } else {
+    const Value* given[kPlainWords];
+    for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
+    if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) return false;
+  }
+  ++interp_->command_serial;
+  if (!end.is_set_site) interp_->last_value_type = 0;
+  return true;
+}
+
+// Looks a plain command's site over for the command it found: its literal words made, its
+// direct form chosen.
+void Evaluation::decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
+                               int argc) {
+  for (int i = 0; i < argc; ++i)
+    if (first[i].type != PT_VAR && first[i].type != PT_CMD) literal_of(first[i]);
+  end.is_set_site = is_set_command(entry.name);
+  end.direct = argc < 2 ? DirectOp::None : direct_op(entry, first, argc, script_.token(first[1]));
+}
+
+// Runs a direct form; false, with nothing changed, for any case it does not take (the quick
+// form or the handler then runs the command).
+inline bool Evaluation::run_direct(DirectOp op, const ScriptStep* first, const Value* value) {
+  const ScriptStep& name = first[1];
+  Var* var = remembered_var(interp_, name, name.literal);
+  if (!var || !is_plain_assignable(var)) return false;
+  if (op == DirectOp::Set) {
+    if (!value) {  // the word where it is held: a literal or a plain variable's value
+      const ScriptStep& source = first[2];
+      if (source.type == PT_VAR) {
+        const Var* from = plain_var(source);
+        if (!from || from->linked) return false;
+        value = &from->value;
+      } else {
+        value = &source.literal;
+      }
+    }
+    assign_plain(var, *value);
+  }
+  interp_->result = var->value;
+  return true;
 }
 
 // Runs a command through its quick form; false, with nothing changed, when it declines.
@@ -407,6 +544,7 @@ inline CommandEntry* Evaluation::site_command(const ScriptStep& step, std::strin
   if (step.site_generation != interp_->command_generation) {
     step.site_entry = quarnGetCommand(interp_, name);
     step.site_generation = interp_->command_generation;
+    step.direct = DirectOp::Undecided;
   }
   return step.site_entry;
 }
@@ -420,11 +558,15 @@ Ran Evaluation::run_known(CommandEntry* entry) {
     for (int i = 0; i < assembled.argc(); ++i) quick_words[i] = &assembled[i];
     if (run_quick(entry, assembled.argc(), quick_words)) return is_proc ? Ran::Procedure : Ran::Builtin;
   }
-  std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   ++interp_->command_serial;
   if (!is_set_command(entry->name)) interp_->last_value_type = 0;
+  if (is_proc) {  // a procedure's call keeps its own definition alive
+    code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
+    return Ran::Procedure;
+  }
+  std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
   code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
-  return is_proc ? Ran::Procedure : Ran::Builtin;
+  return Ran::Builtin;
 }
 
 Ran Evaluation::run_with_hooks(CommandEntry* entry, bool is_proc) {
@@ -615,8 +757,19 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   return eval_text(interp, script, subst_only, keep_vars);
 }
 
+ReturnCode RepeatedScript::run() {
+  if (!compiled_) {  // the general path, which compiles and keeps the form when it may
+    const ReturnCode code = quarnEval(interp_, text_);
+    if (ValueForm* kept = text_.form(FormKind::Script)) compiled_ = &static_cast<CompiledForm*>(kept)->script;
+    return code;
+  }
+  if (!spend_budget()) return RC_EXIT;
+  if (quarn_interrupted) return interrupted(interp_);
+  return eval_kept(interp_, *compiled_, false, false);
+}
+
 Var* QuickWords::variable(Interp* interp, int i) const {
-  if (parts && parts[i].type != PT_VAR) return remembered_var(interp, parts[i], *words[i]);
+  if (parts && parts[i].type != PT_VAR && parts[i].type != PT_CMD) return remembered_var(interp, parts[i], *words[i]);
   return quarnGetVar(interp, *words[i]);
 }
 

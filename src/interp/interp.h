@@ -220,6 +220,19 @@ void quarnDropCallFrame(Interp* interp);
 ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only = false, bool keep_vars = false);
 // The same for a script held in a value: its compiled form is kept with the value.
 ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only = false, bool keep_vars = false);
+// A script one command runs again and again (a loop's condition, step or body): run as
+// quarnEval would run it, with its compiled form found once instead of on every run.
+class RepeatedScript {
+ public:
+  RepeatedScript(Interp* interp, const Value& text) : interp_(interp), text_(text) {}
+  ReturnCode run();
+  const Value& text() const { return text_; }
+
+ private:
+  Interp* interp_;
+  Value text_;                            // held: keeps the text and its compiled form
+  const struct CompiledScript* compiled_ = nullptr;  // known after a run that kept it
+};
 inline ReturnCode quarnEval(Interp* interp, const std::string& script, bool subst_only = false,
                             bool keep_vars = false) {
   return quarnEval(interp, std::string_view(script), subst_only, keep_vars);

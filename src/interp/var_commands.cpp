@@ -9,6 +9,7 @@
 #include "support/numbers.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
+#include "interp/plain_assign.h"
 #include "interp/vars_internal.h"
 #include "support/ascii.h"
 
@@ -124,30 +125,13 @@ ReturnCode quarnCommandSet(Interp* interp, int argc, Value* argv, void*) {
   return quarnSetVar(interp, argv[1], value, true, argc == 3 ? &argv[2] : nullptr);
 }
 
-namespace {
-// The length of a value's text, without writing the text of an integer kept as a number.
-int32_t text_length(const Value& value) {
-  int64_t n;
-  if (!value.text_due() || !value.kept_integer(n)) return static_cast<int32_t>(value.size());
-  int32_t digits = n < 0 ? 2 : 1;
-  for (uint64_t rest = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n); rest >= 10; rest /= 10)
-    ++digits;
-  return digits;
-}
-}  // namespace
-
 // A plain variable that exists, read or given a new value.
 QUARN_QUICK(quarnQuickSet) {
   if (argc < 2 || argc > 3) return false;
-  const std::string_view name = argv[1];
-  if (name.empty() || name == "-" || std::find(name.begin(), name.end(), '(') != name.end()) return false;
+  if (!is_plain_set_name(argv[1])) return false;
   Var* var = argv.variable(interp, 1);
-  if (!var || var->type != VT_AUTO || var->linked || var->is_member || var->is_const) return false;
-  if (argc == 3) {
-    var->modified = true;
-    var->value.adopt(argv[2]);
-    var->length = text_length(var->value);
-  }
+  if (!var || !is_plain_assignable(var)) return false;
+  if (argc == 3) assign_plain(var, argv[2]);
   interp->result = var->value;  // shared: the next result lets it go
   code = RC_OK;
   return true;

@@ -96,6 +96,11 @@ TEST(QuickForms, NamesAndVariablesSeenAfresh) {
        "", "1 100 100", RC_OK},
       // a link stepped through the full path changes its target
       {"set n 5\nproc p {} {global n; incr n; incr n}\np\nset n", "", "7", RC_OK},
+      // lookups remembered across calls and recursion, beside links made in some calls only
+      {"proc f {n} {if {< $n 2} {return $n}; set m [- $n 1]; + [f $m] $n}\nlist [f 5] [f 3]", "", "15 6", RC_OK},
+      {"proc g {n} {if {> $n 0} {upvar 1 n up; set r [list $n $up]; g [- $n 1]; return $r}; return done}\n"
+       "proc h {n} {g $n}\nlist [h 2] [h 3] [g 0]",
+       "", "{2 2} {3 3} done", RC_OK},
       // a variable recorded by a call and reused by the next: no value carried over
       {"proc p {v} {if {== $v 1} {set w 9}; list [catch {set w}] $v}\nlist [p 1] [p 2]",
        "set: Variable 'w' not found \r\n", "{0 1} {1 2}", RC_OK},
@@ -146,6 +151,17 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       // a number passed to a procedure, its text written only where something reads it
       "proc q {a b} {list [+ $a $b] $a [string length $b]}\nproc p {} {set i 41; incr i; q $i [* $i 2]}\np",
       "set g 5\nproc q {::g} {set g}\nproc p {} {q [+ 1 2]}\nlist [p] $g",
+      // bracketed words: taken in order (a variable read before a later bracket changes or
+      // removes it), the command looked up after them, a name or value from a bracket,
+      // codes and errors from a bracket, an unknown command
+      "proc p {} {set x 1; list $x [set x 2] $x [unset x]}\np",
+      "proc foo {a} {return old}\nproc p {} {foo [undef foo; proc foo {a} {return new$a}]}\nlist [p] [p]",
+      "proc p {} {set a 1; set b 5; foreach n {a b c} {set [string index $n 0] [+ $b 1]; incr [set n]}; list $a $b $c}\np",
+      "proc p {} {set out {}; foreach k {1 2 3} {lappend out [continue] $k}; set out}\np",
+      "proc p {} {set x [return 5]; set x 7}\np",
+      "proc p {} {set x [nosuch 1]; set y 2}\np",
+      "proc p {} {nosuch [+ 1 2] $x}\nlist [catch p] [p]",
+      "proc p {} {set s [string range [string repeat ab 3] 1 [- [string length abcd] 1]]XY}\np",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",

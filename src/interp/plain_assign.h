@@ -1,0 +1,32 @@
+// The commonest assignment: a plain variable (not a link, an array, a member or a constant)
+// takes a new value. Shared by `set`'s quick form and the evaluator's direct `set`.
+#pragma once
+
+#include <cstdint>
+
+#include "interp/interp.h"
+
+inline bool is_plain_assignable(const Var* var) {
+  return var->type == VT_AUTO && !var->linked && !var->is_member && !var->is_const;
+}
+
+// The length of a value's text, without writing the text of an integer kept as a number.
+inline int32_t text_length(const Value& value) {
+  int64_t n;
+  if (!value.text_due() || !value.kept_integer(n)) return static_cast<int32_t>(value.size());
+  int32_t digits = n < 0 ? 2 : 1;
+  for (uint64_t rest = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n); rest >= 10; rest /= 10)
+    ++digits;
+  return digits;
+}
+
+inline void assign_plain(Var* var, const Value& value) {
+  var->modified = true;
+  var->value.adopt(value);
+  var->length = text_length(var->value);
+}
+
+// A word `set` reads as a plain variable's name: not empty, not "-", no element.
+inline bool is_plain_set_name(std::string_view name) {
+  return !name.empty() && name != "-" && name.find('(') == std::string_view::npos;
+}
