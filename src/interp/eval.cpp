@@ -355,13 +355,14 @@ inline bool Evaluation::run_direct(DirectOp op, const ScriptStep* first, const V
   if (op == DirectOp::Set) {
     if (!value) {  // the word where it is held: a literal or a plain variable's value
       const ScriptStep& source = first[2];
-      if (source.type == PT_VAR) {
-        const Var* from = plain_var(source);
-        if (!from || from->linked) return false;
-        value = &from->value;
-      } else {
-        value = &source.literal;
+      if (source.type != PT_VAR) {
+        assign_plain_literal(var, source.literal);
+        interp_->result = var->value;
+        return true;
       }
+      const Var* from = plain_var(source);
+      if (!from || from->linked) return false;
+      value = &from->value;
     }
     assign_plain(var, *value);
   }

@@ -26,6 +26,14 @@ inline void assign_plain(Var* var, const Value& value) {
   var->length = text_length(var->value);
 }
 
+// The same for a script's literal word: shared, not copied (the literal never changes, and a
+// later change of the variable copies it first).
+inline void assign_plain_literal(Var* var, const Value& literal) {
+  var->modified = true;
+  var->value = literal;
+  var->length = static_cast<int32_t>(literal.size());
+}
+
 // A word `set` reads as a plain variable's name: not empty, not "-", no element.
 inline bool is_plain_set_name(std::string_view name) {
   return !name.empty() && name != "-" && name.find('(') == std::string_view::npos;
