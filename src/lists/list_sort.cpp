@@ -9,6 +9,7 @@
 #include "interp/list_cache.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
+#include "support/radix_order.h"
 #include "support/text_search.h"
 
 namespace {
@@ -44,6 +45,18 @@ bool strictly_ordered(const std::vector<Key>& keys, Compare compare, bool descen
   return true;
 }
 
+// The order of keys strictly in order, or strictly against it, into `order`: false, with
+// `order` untouched, for any other keys.
+template <class Key, class Compare>
+bool monotone_order(const std::vector<Key>& keys, Compare compare, bool descending, std::vector<size_t>& order) {
+  const size_t n = keys.size();
+  const bool along = strictly_ordered(keys, compare, descending);
+  if (!along && !strictly_ordered(keys, compare, !descending)) return false;
+  order.resize(n);
+  for (size_t i = 0; i < n; ++i) order[i] = along ? i : n - 1 - i;
+  return true;
+}
+
 // Positions of the keys in sorted order: compare gives -1, 0 or 1. The same std::sort as over
 // the elements themselves, so equal keys land as they always have.
 template <class Key, class Compare>
@@ -52,22 +65,16 @@ std::vector<size_t> sorted_positions(const std::vector<Key>& keys, Compare compa
     Key key;
     size_t at;
   };
-  std::vector<size_t> order(keys.size());
+  std::vector<size_t> order;
+  if (monotone_order(keys, compare, descending, order)) return order;
   const size_t n = keys.size();
-  if (strictly_ordered(keys, compare, descending)) {
-    for (size_t i = 0; i < n; ++i) order[i] = i;
-    return order;
-  }
-  if (strictly_ordered(keys, compare, !descending)) {
-    for (size_t i = 0; i < n; ++i) order[i] = n - 1 - i;
-    return order;
-  }
   std::vector<Entry> entries(n);
   for (size_t i = 0; i < n; ++i) entries[i] = {keys[i], i};
   std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
     const int c = compare(a.key, b.key);
     return descending ? c > 0 : c < 0;
   });
+  order.resize(n);
   for (size_t i = 0; i < n; ++i) order[i] = entries[i].at;
   return order;
 }
@@ -75,12 +82,35 @@ std::vector<size_t> sorted_positions(const std::vector<Key>& keys, Compare compa
 // -1, 0 or 1 (a lambda, so the sort inlines it).
 constexpr auto compare_numbers = [](auto a, auto b) { return (a > b) - (a < b); };
 
+// Integer keys from this many on are sorted by their bytes.
+constexpr size_t kRadixSort = 64;
+
+// Whether every run of equal keys in the order holds one text only: then any sorted order
+// writes the same list, whatever it does with ties.
+bool ties_alike(const std::vector<size_t>& order, const std::vector<int64_t>& keys,
+                std::span<const std::string_view> items) {
+  for (size_t i = 1; i < order.size(); ++i) {
+    const size_t a = order[i - 1], b = order[i];
+    if (keys[a] == keys[b] && items[a] != items[b]) return false;
+  }
+  return true;
+}
+
 // The order of the first applicable kind: -integer, -real, -nocase, bytes.
 std::vector<size_t> sort_order(const SortInput& in, bool integer, bool real, bool nocase, bool descending) {
   const std::span<const std::string_view> items = in.items();
   if (integer) {
     std::vector<int64_t> keys(items.size());
     for (size_t i = 0; i < keys.size(); ++i) keys[i] = in.integer(i);
+    std::vector<size_t> order;
+    if (monotone_order(keys, compare_numbers, descending, order)) return order;
+    if (keys.size() >= kRadixSort) {
+      order = radix_order(keys);
+      if (ties_alike(order, keys, items)) {
+        if (descending) std::reverse(order.begin(), order.end());
+        return order;
+      }
+    }
     return sorted_positions(keys, compare_numbers, descending);
   }
   if (real) {

@@ -199,6 +199,15 @@ TEST(ListCache, ElementsAndTheirIntegers) {
        "",
        "{1 2 3 4} {120 119 118 117} {118 119 120} 1 99 1",
        RC_OK},
+      // many integer keys: equal keys of one text, or of several ("5" and "005")
+      {"set r {}\n"
+       "for {set k 0} {< $k 120} {incr k} {lappend r [- 120 $k]}\n"
+       "set d \"$r -5 $r -5 0\"\n"
+       "list [lrange [lsort $d -integer -descending] 0 3] [lrange [lsort $d -integer] 0 4] "
+       "[lrange [lsort \"$d 005\" -integer] 10 14] [lrange [lsort \"$d 005\" -integer -descending] 228 232]",
+       "",
+       "{120 120 119 119} {-5 -5 0 1 1} {4 005 5 5 6} {6 6 5 005 5}",
+       RC_OK},
       // a sorted list read again: kept with its reading when every element is a plain word
       {"set l {}\n"
        "for {set k 0} {< $k 80} {incr k} {lappend l [% [* $k 37] 101] x$k}\n"
