@@ -69,6 +69,16 @@ bool ReadList::integer(size_t i, int64_t& out) const {
   return kind == Integer::Plain;
 }
 
+void ReadList::take_integers(const ReadList& from, std::span<const size_t> order) {
+  if (from.integer_kinds_.empty()) return;
+  integer_kinds_.resize(order.size());
+  integers_.resize(order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    integer_kinds_[i] = from.integer_kinds_[order[i]];
+    integers_[i] = from.integers_[order[i]];
+  }
+}
+
 ValueForm* kept_extra(const Value& value) {
   KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
   return kept ? kept->extra.get() : nullptr;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct ReadList {
   // Element i's plain integer (read_plain_integer), read on the first request and kept;
   // false when it has none.
   bool integer(size_t i, int64_t& out) const;
+  // Takes what another reading of the same elements has read of their integers: element i
+  // here is element order[i] there.
+  void take_integers(const ReadList& from, std::span<const size_t> order);
 
  private:
   mutable std::vector<int64_t> integers_;

@@ -125,7 +125,8 @@ std::vector<size_t> sort_order(const SortInput& in, bool integer, bool real, boo
 }
 // Keeps with the sorted text its reading, when every element went in as it is, one space
 // apart: a loop over the sorted list then reads nothing again.
-void keep_sorted_reading(const Value& sorted, std::span<const std::string_view> items, const std::vector<size_t>& order) {
+void keep_sorted_reading(const Value& sorted, const SortInput& in, const std::vector<size_t>& order) {
+  const std::span<const std::string_view> items = in.items();
   if (sorted.size() < kMinCachedList) return;
   auto reading = std::make_unique<ReadList>();
   reading->items.reserve(order.size());
@@ -135,6 +136,7 @@ void keep_sorted_reading(const Value& sorted, std::span<const std::string_view> 
     reading->items.element(text.substr(from, items[at].size()), false);
     from += items[at].size() + 1;
   }
+  if (in.kept) reading->take_integers(*in.kept, order);
   keep_list(sorted, ListReader::Depth, std::move(reading));
 }
 }  // namespace
@@ -167,6 +169,6 @@ QUARN_HANDLER(quarnCommandLSort) {
     }
   }
   quarnSetResult(interp, std::move(out));
-  if (plain) keep_sorted_reading(interp->result, items, order);
+  if (plain) keep_sorted_reading(interp->result, in, order);
   return RC_OK;
 }

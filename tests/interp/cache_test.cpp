@@ -220,6 +220,19 @@ TEST(ListCache, ElementsAndTheirIntegers) {
        "",
        "160 160 161 x54 x9 {0 33 6 87 x2 x40 x61 100 72 42 12 x73 x18 x48 0 33 6 87 x19 x4 x60}",
        RC_OK},
+      // numbers read from a list sorted by their integers
+      {"set n {}\n"
+       "for {set k 0} {< $k 120} {incr k} {lappend n [% [* $k 37] 101]}\n"
+       "lappend n 007 -0\n"
+       "set s [lsort $n -integer]\n"
+       "set o {}\n"
+       "foreach i {0 1 2 50 121} {lappend o [+ [lindex $s $i] 1]}\n"
+       "foreach v $s {append o [== $v 7]}\n"
+       "set o",
+       "",
+       "1 1 1 41 1010000000000110000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000",
+       RC_OK},
       // foreach: the variable unset, linked, global, several per round, a break
       {"set l {007 -0 12 1.5 -5}\n"
        "for {set k 0} {< $k 60} {incr k} {append l \" $k\"}\n"
