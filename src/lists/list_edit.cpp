@@ -63,12 +63,13 @@ template <class Words>
 ReturnCode append_in_place(Interp* interp, Var* var, int argc, const Words& words) {
   bool reads_itself = false;
   for (int i = 2; i < argc; ++i) reads_itself |= &words[i] == &var->value || words[i].same_text(var->value);
-  quarnUnshareResult(interp, var->value);
   if (reads_itself) {
     std::string text = var->value;
     append_elements(text, argc, words);
+    quarnUnshareResult(interp, var->value);
     var->value = std::move(text);
   } else {
+    quarnUnshareResult(interp, var->value);
     append_elements(var->value.edit(), argc, words);
   }
   var->modified = true;
