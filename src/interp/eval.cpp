@@ -8,10 +8,9 @@
 
 #include "support/list.h"
 #include "interp/compiled_script.h"
-#include "interp/commands.h"
 #include "interp/error_place.h"
 #include "interp/eval.h"
-#include "interp/plain_assign.h"
+#include "interp/plain_command.h"
 #include "interp/script_cache.h"
 #include "interp/size_limit.h"
 #include "support/ascii.h"
@@ -26,48 +25,6 @@ namespace {
 const char* const kCommandNotFound = "eval: Command or proc '%.50s' was not found (autoexec is OFF)\r\n";
 
 
-inline bool is_set_command(std::string_view name) {
-  return name.size() == 3 && name[0] == 's' && name[1] == 'e' && name[2] == 't';
-}
-
-// The variable `name` names, remembered by a kept script's step (a plain local of the
-// current frame) until the frame's variables change.
-Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name);
-inline Var* remembered_var(Interp* interp, const ScriptStep& step, std::string_view name) {
-  const CallFrame* frame = interp->frame;
-  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
-  return look_up_and_remember(interp, step, name);
-}
-// The same for a name held as a value: its text is read only when the step must look it up.
-inline Var* remembered_var(Interp* interp, const ScriptStep& step, const Value& name) {
-  const CallFrame* frame = interp->frame;
-  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
-  return look_up_and_remember(interp, step, name);
-}
-
-// A plain local is found in the current frame directly; a global name or a link (which may
-// refresh its copy of the value on lookup) goes through the full lookup and is not remembered.
-Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name) {
-  if (has_global_prefix(name)) return quarnGetVar(interp, name);
-  const CallFrame* frame = interp->frame;
-  Var* var = frame->find(name);
-  if (!var) return nullptr;
-  if (var->linked) return quarnGetVar(interp, name);
-  for (size_t i = frame->vars.size(); i-- > 0;)
-    if (frame->vars[i].get() == var) {
-      step.var_version = frame->version;
-      step.var_index = static_cast<uint32_t>(i);
-      break;
-    }
-  return var;
-}
-
-// The direct form of a plain command's built-in, if it has one: `set` on a literal plain name.
-DirectOp direct_op(const CommandEntry& entry, const ScriptStep* first, int argc, std::string_view name) {
-  if (entry.quick != quarnQuickSet || first[1].type == PT_VAR || first[1].type == PT_CMD || !is_plain_set_name(name))
-    return DirectOp::None;
-  return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
-}
 
 // Words of the command being assembled. A slot keeps its storage from command to command
 // unless its text is shared (a variable's value, a result): that is let go at once, so the
@@ -152,16 +109,10 @@ class Evaluation {
   bool add_part(const ScriptStep& step);
   // The variable a plain reference names.
   Var* plain_var(const ScriptStep& step) {
-    return kept_ ? remembered_var(interp_, step, script_.token(step)) : quarnGetVar(interp_, script_.token(step));
+    return kept_ ? remembered_var(interp_, script_, step) : quarnGetVar(interp_, script_.token(step));
   }
   // A literal part's text as a value, made on its first use.
-  const Value& literal_of(const ScriptStep& step) const {
-    if (!step.literal_made) [[unlikely]] {
-      step.literal = script_.token(step);
-      step.literal_made = true;
-    }
-    return step.literal;
-  }
+  const Value& literal_of(const ScriptStep& step) const { return ::literal_of(script_, step); }
   bool set_word(const ScriptStep& step, Value& word);
   bool substitute(const ScriptStep& step, std::string& out);
   bool substitute_command(const ScriptStep& step, std::string& out);
@@ -173,19 +124,18 @@ class Evaluation {
   Ran run_command(const ScriptStep& step);
   // Small steps of every command, kept inline in the evaluator's loop.
   [[gnu::always_inline]] CommandEntry* find_command(const ScriptStep& step, std::string_view name);
-  [[gnu::always_inline]] CommandEntry* site_command(const ScriptStep& step, std::string_view name);
-  [[gnu::always_inline]] CommandEntry* site_command(const ScriptStep& step, const ScriptStep& name_part) {
+  CommandEntry* site_command(const ScriptStep& step, std::string_view name) {
+    return ::site_command(interp_, step, name);
+  }
+  CommandEntry* site_command(const ScriptStep& step, const ScriptStep& name_part) {
     if (step.site_generation == interp_->command_generation) return step.site_entry;
-    return site_command(step, script_.token(name_part));
+    return ::site_command(interp_, step, script_.token(name_part));
   }
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
-  [[gnu::always_inline]] bool run_direct(DirectOp op, const ScriptStep* first, const Value* value);
   [[gnu::always_inline]] Quick run_plain_quick(const ScriptStep* first);
   [[gnu::noinline]] Quick run_plain_assembled(const ScriptStep* first);
   bool run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first);
-  [[gnu::noinline]] void decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
-                                       int argc);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                         const ScriptStep* parts = nullptr);
   Ran run_known(CommandEntry* entry);
@@ -256,34 +206,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
 // A command of plain words without brackets, through its direct or quick form on the words
 // where they are held; Declined, with nothing changed, for anything else.
 inline Evaluation::Quick Evaluation::run_plain_quick(const ScriptStep* first) {
-  const int argc = first->plain_command - 1;
-  const ScriptStep& end = first[argc];
-  CommandEntry* entry = site_command(end, *first);
-  if (!entry || !entry->quick || eval_hooks_on(interp_)) return Quick::Declined;
-  if (end.direct == DirectOp::Undecided) [[unlikely]]
-    decide_direct(end, *entry, first, argc);
-  site_.offset = first->start;
-  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
-  if (end.direct != DirectOp::None) {
-    if (!run_direct(end.direct, first, nullptr)) return Quick::Declined;
-    code_ = RC_OK;
-  } else {
-    const Value* words[kPlainWords];
-    for (int i = 0; i < argc; ++i) {
-      const ScriptStep& part = first[i];
-      if (part.type != PT_VAR) {
-        words[i] = &part.literal;  // made when the site was decided
-        continue;
-      }
-      // a missing variable is reported by the full path; a link may refresh its value on lookup
-      const Var* var = plain_var(part);
-      if (!var || var->linked) return Quick::Declined;
-      words[i] = &var->value;
-    }
-    if (!entry->quick(interp_, argc, QuickWords{words, first}, code_)) return Quick::Declined;
-  }
-  ++interp_->command_serial;
-  if (!end.is_set_site) interp_->last_value_type = 0;
+  if (!::run_plain_quick(interp_, script_, first, site_.offset, code_)) return Quick::Declined;
   return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
 }
 
@@ -322,9 +245,10 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
   WordVector& assembled = words();
   const int argc = assembled.argc();
   if (end.direct == DirectOp::Undecided) [[unlikely]]
-    decide_direct(end, *entry, first, argc);
+    decide_plain_command(script_, first, *entry);
   if (end.direct != DirectOp::None) {
-    if (!run_direct(end.direct, first, end.direct == DirectOp::Set ? &assembled[2] : nullptr)) return false;
+    if (!run_direct(interp_, script_, first, end.direct, end.direct == DirectOp::Set ? &assembled[2] : nullptr))
+      return false;
     code_ = RC_OK;
   } else {
     const Value* given[kPlainWords];
@@ -333,40 +257,6 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
   }
   ++interp_->command_serial;
   if (!end.is_set_site) interp_->last_value_type = 0;
-  return true;
-}
-
-// Looks a plain command's site over for the command it found: its literal words made, its
-// direct form chosen.
-void Evaluation::decide_direct(const ScriptStep& end, const CommandEntry& entry, const ScriptStep* first,
-                               int argc) {
-  for (int i = 0; i < argc; ++i)
-    if (first[i].type != PT_VAR && first[i].type != PT_CMD) literal_of(first[i]);
-  end.is_set_site = is_set_command(entry.name);
-  end.direct = argc < 2 ? DirectOp::None : direct_op(entry, first, argc, script_.token(first[1]));
-}
-
-// Runs a direct form; false, with nothing changed, for any case it does not take (the quick
-// form or the handler then runs the command).
-inline bool Evaluation::run_direct(DirectOp op, const ScriptStep* first, const Value* value) {
-  const ScriptStep& name = first[1];
-  Var* var = remembered_var(interp_, name, name.literal);
-  if (!var || !is_plain_assignable(var)) return false;
-  if (op == DirectOp::Set) {
-    if (!value) {  // the word where it is held: a literal or a plain variable's value
-      const ScriptStep& source = first[2];
-      if (source.type != PT_VAR) {
-        assign_plain_literal(var, source.literal);
-        interp_->result = var->value;
-        return true;
-      }
-      const Var* from = plain_var(source);
-      if (!from || from->linked) return false;
-      value = &from->value;
-    }
-    assign_plain(var, *value);
-  }
-  interp_->result = var->value;
   return true;
 }
 
@@ -485,19 +375,7 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
 // A kept bracketed command of plain words runs through its quick form as a nested evaluation
 // would (one level deeper, the result emptied first), without setting one up; any other goes
 // to a nested evaluation.
-ReturnCode Evaluation::run_nested(const CompiledScript& nested) {
-  if (nested.one_plain_command && quarn_quick_forms) {
-    interp_->result.clear();
-    Evaluation inner(interp_, nested, true, false, false);
-    Quick ran;
-    {
-      NestingLevel level;  // room checked by the caller
-      ran = inner.run_plain(nested.steps.data());
-    }
-    if (ran != Quick::Declined) return inner.code();
-  }
-  return eval_kept(interp_, nested, false, false);
-}
+ReturnCode Evaluation::run_nested(const CompiledScript& nested) { return eval_kept(interp_, nested, false, false); }
 
 // Runs the assembled command; false ends the call with code_.
 bool Evaluation::dispatch(const ScriptStep& step) {
@@ -538,16 +416,6 @@ Ran Evaluation::run_command(const ScriptStep& step) {
 
 inline CommandEntry* Evaluation::find_command(const ScriptStep& step, std::string_view name) {
   return kept_ && step.literal_name ? site_command(step, name) : quarnGetCommand(interp_, name);
-}
-
-// A literal name in a kept script looks the registry up once per registry generation.
-inline CommandEntry* Evaluation::site_command(const ScriptStep& step, std::string_view name) {
-  if (step.site_generation != interp_->command_generation) {
-    step.site_entry = quarnGetCommand(interp_, name);
-    step.site_generation = interp_->command_generation;
-    step.direct = DirectOp::Undecided;
-  }
-  return step.site_entry;
 }
 
 Ran Evaluation::run_known(CommandEntry* entry) {
@@ -653,10 +521,41 @@ template <class Run>
   return evaluation.code();
 }
 
+// A script that is one plain command without brackets, run through its direct or quick form
+// as an evaluation would run it (result emptied, one level deeper, the code of `return`
+// carried out as it would be) without setting one up: true, with the code in `code`, when it
+// ran; false, with nothing changed, when it needs the full path.
+bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& code) {
+  interp->result.clear();
+  NestingLevel level;
+  if (!level.ok()) {
+    code = quarnNestingTooDeep(interp);
+    return true;
+  }
+  uint32_t offset = 0;
+  try {
+    if (!run_plain_quick(interp, script, script.steps.data(), offset, code)) return false;
+  } catch (const std::exception& e) {
+    quarnCrashReport("quarnEval", e.what());
+    code = RC_ERROR;
+    return true;
+  }
+  if ((code == RC_ERROR || code == RC_STOP) && quarn_error_places) [[unlikely]] {
+    const EvalSite site{script.text, offset, ++quarn_eval_site_count, interp->frame, quarn_eval_site};
+    quarnNoteErrorPlaces(site);
+  }
+  if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
+  return true;
+}
+
 // Evaluates a script kept beyond this call.
 [[gnu::always_inline]] inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only,
                                                    bool keep_vars) {
   QUARN_MARK();
+  if (script.one_plain_command && !script.steps[0].plain_brackets && !subst_only && !keep_vars && quarn_quick_forms) {
+    ReturnCode code;
+    if (run_lone_quick(interp, script, code)) return code;
+  }
   return guarded(interp, [&] { return run_kept(interp, script, subst_only, keep_vars); });
 }
 

@@ -28,7 +28,7 @@ inline void assign_plain(Var* var, const Value& value) {
 
 // The same for a script's literal word: shared, not copied (the literal never changes, and a
 // later change of the variable copies it first).
-inline void assign_plain_literal(Var* var, const Value& literal) {
+[[gnu::always_inline]] inline void assign_plain_literal(Var* var, const Value& literal) {
   var->modified = true;
   var->value = literal;
   var->length = static_cast<int32_t>(literal.size());

@@ -42,7 +42,7 @@ class Value {
   Value(Value&& other) noexcept : rep_(std::exchange(other.rep_, nullptr)) {}
   [[gnu::always_inline]] ~Value() { release(); }
 
-  Value& operator=(const Value& other) noexcept {
+  [[gnu::always_inline]] Value& operator=(const Value& other) noexcept {
     Rep* const rep = other.rep_;  // read first: `other` may be this value
     if (rep) ++rep->refs;
     release();
