@@ -9,22 +9,40 @@
 #include "control/commands.h"
 #include "control/loop_body.h"
 #include "interp/arrays.h"
+#include "interp/list_cache.h"
 #include "support/list.h"
 
 namespace {
-// One varlist/list pair, read once before the loop.
+// One varlist/list pair, read once before the loop: the list's kept reading when it has one
+// (its elements' integers go with them), else read here.
 struct ForeachPair {
   ListItems vars;
-  ListItems values;
+  std::vector<VarSlot> slots;  // one per variable
+  const ReadList* kept = nullptr;
+  ListItems read;
   size_t next = 0;
+
+  ForeachPair(const Value& names, const Value& list) {
+    read_list_depth(names, vars);
+    slots.resize(vars.size());
+    kept = existing_list(list, ListReader::Depth);
+    if (!kept) read_list_depth(list, read);
+  }
+  const ListItems& values() const { return kept ? kept->items : read; }
 };
 
 // Gives each variable of the pair its next value (empty once the list is used up).
 bool assign_pair(Interp* interp, ForeachPair& pair) {
-  for (std::string_view var : pair.vars) {
-    std::string_view value = pair.next < pair.values.size() ? pair.values[pair.next] : std::string_view();
-    ++pair.next;
-    if (set_var(interp, var, value) != 0) return false;
+  const ListItems& values = pair.values();
+  for (size_t k = 0; k < pair.vars.size(); ++k) {
+    const size_t at = pair.next++;
+    const std::string_view value = at < values.size() ? values[at] : std::string_view();
+    VarSlot& slot = pair.slots[k];
+    if (set_var_slot(interp, pair.vars[k], value, slot) != 0) return false;
+    int64_t number;  // a plain variable now holds the element's text: its integer goes with it
+    if (pair.kept && at < values.size() && slot.var && slot.var->type == VT_AUTO && !slot.var->linked &&
+        pair.kept->integer(at, number))
+      slot.var->value.keep_integer(number);
   }
   return true;
 }
@@ -42,11 +60,9 @@ QUARN_HANDLER(quarnCommandForeach) {
   std::vector<std::unique_ptr<ForeachPair>> pairs;
   size_t longest_vars = 0, longest_list = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
-    auto pair = std::make_unique<ForeachPair>();
-    read_list_depth(argv[i], pair->vars);
-    read_list_depth(argv[i + 1], pair->values);
+    auto pair = std::make_unique<ForeachPair>(argv[i], argv[i + 1]);
     longest_vars = std::max(longest_vars, pair->vars.size());
-    longest_list = std::max(longest_list, pair->values.size());
+    longest_list = std::max(longest_list, pair->values().size());
     pairs.push_back(std::move(pair));
   }
   if (longest_vars == 0) return RC_OK;  // no variable to give anything to

@@ -268,6 +268,15 @@ inline bool has_global_prefix(std::string_view name) { return name.size() >= 2 &
 Var* quarnGetVar(Interp* interp, std::string_view name, int mode = -1);
 Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mode = -1);
 int set_var(Interp* interp, std::string_view name, std::string_view value, int mode = -1);
+// A variable's record remembered between assignments to one name (a loop's variable): it
+// answers while its frame's variables are unchanged.
+struct VarSlot {
+  const CallFrame* frame = nullptr;
+  uint64_t version = 0;
+  Var* var = nullptr;  // null when the last assignment made the variable
+};
+// set_var in the current frame's scope, looking the name up only when the slot no longer answers.
+int set_var_slot(Interp* interp, std::string_view name, std::string_view value, VarSlot& slot);
 // set_var for a value: a plain variable shares its text instead of copying it.
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode = -1);
 // value absent: read into the result; present: assign (sharing the text of `source`, the

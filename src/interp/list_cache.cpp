@@ -4,6 +4,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "support/numbers.h"
+
 namespace {
 struct KeptLists final : ValueForm {
   std::unique_ptr<ReadList> readings[3];
@@ -43,6 +45,38 @@ const ReadList* kept_list(const Value& value, ListReader reader) {
     read_into(*reading, value.view(), reader);
   }
   return reading.get();
+}
+
+const ReadList* existing_list(const Value& value, ListReader reader) {
+  const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
+  return kept ? kept->readings[static_cast<size_t>(reader)].get() : nullptr;
+}
+
+void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list) {
+  if (value.size() < kMinCachedList) return;
+  std::unique_ptr<ReadList>& reading = kept_lists(value).readings[static_cast<size_t>(reader)];
+  if (!reading) reading = std::move(list);
+}
+
+bool ReadList::integer(size_t i, int64_t& out) const {
+  if (integer_kinds_.empty()) {
+    integer_kinds_.assign(items.size(), Integer::Unread);
+    integers_.resize(items.size());
+  }
+  Integer& kind = integer_kinds_[i];
+  if (kind == Integer::Unread) kind = read_plain_integer(items[i], integers_[i]) ? Integer::Plain : Integer::None;
+  out = integers_[i];
+  return kind == Integer::Plain;
+}
+
+void ReadList::take_integers(const ReadList& from, std::span<const size_t> order) {
+  if (from.integer_kinds_.empty()) return;
+  integer_kinds_.resize(order.size());
+  integers_.resize(order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    integer_kinds_[i] = from.integer_kinds_[order[i]];
+    integers_[i] = from.integers_[order[i]];
+  }
 }
 
 ValueForm* kept_extra(const Value& value) {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/list.h"
 #include "interp/value.h"
@@ -17,6 +20,18 @@ enum class ListReader { Main, Depth, Fields };
 struct ReadList {
   ListItems items;
   bool quote_break = false;  // Depth reader: a closing quote was followed by CR or LF
+
+  // Element i's plain integer (read_plain_integer), read on the first request and kept;
+  // false when it has none.
+  bool integer(size_t i, int64_t& out) const;
+  // Takes what another reading of the same elements has read of their integers: element i
+  // here is element order[i] there.
+  void take_integers(const ReadList& from, std::span<const size_t> order);
+
+ private:
+  mutable std::vector<int64_t> integers_;
+  enum class Integer : uint8_t { Unread, None, Plain };
+  mutable std::vector<Integer> integer_kinds_;
 };
 
 // Texts shorter than this are simply read again: reading them costs less than keeping them.
@@ -25,6 +40,11 @@ constexpr size_t kMinCachedList = 256;
 // The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
 // null for a text shorter than kMinCachedList. Valid while the value's text is unchanged.
 const ReadList* kept_list(const Value& value, ListReader reader);
+// The reading kept already, if any: null rather than reading the text now.
+const ReadList* existing_list(const Value& value, ListReader reader);
+// Keeps a reading made by whoever wrote the text, which must be exactly what `reader` gives
+// for it; a reading already kept stays.
+void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list);
 
 // A further reading kept beside the list readings (a dictionary's key index): null until
 // kept, dropped with them when the text changes.

@@ -319,11 +319,14 @@ Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mo
 namespace {
 // set_var, sharing the text of `source` when given (`value` then views it, or is empty while
 // its number's text is still to be written: only a link chain reads the text).
-int store_var(Interp* interp, std::string_view name, std::string_view value, int mode, const Value* source) {
+// A slot, when given, answers the lookup while it matches the frame and is filled in afresh.
+int store_var(Interp* interp, std::string_view name, std::string_view value, int mode, const Value* source,
+              VarSlot* slot = nullptr) {
   QUARN_MARK();
   if (name.empty() || !interp->frame) return 1;
   CallFrame* frame = var_frame(interp, name, mode);
-  Var* var = frame->find(name);
+  Var* var = slot && slot->frame == frame && slot->version == frame->version ? slot->var : frame->find(name);
+  if (slot) *slot = {frame, frame->version, var};
   if (!var) {
     add_var(frame, name, value, source);
     return 0;
@@ -349,6 +352,10 @@ int store_var(Interp* interp, std::string_view name, std::string_view value, int
 
 int set_var(Interp* interp, std::string_view name, std::string_view value, int mode) {
   return store_var(interp, name, value, mode, nullptr);
+}
+
+int set_var_slot(Interp* interp, std::string_view name, std::string_view value, VarSlot& slot) {
+  return store_var(interp, name, value, -1, nullptr, &slot);
 }
 
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {

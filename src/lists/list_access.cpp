@@ -127,9 +127,32 @@ ReturnCode index_from_end(Interp* interp, const std::string& command, const Valu
   return quarnSetResult(interp, tail.from_end());
 }
 
+// Indices below this are read from a list's text without keeping its elements, so a list
+// asked once for its first elements is not read to the end.
+constexpr int64_t kFirstFew = 8;
+
+// lindex of one index over a kept reading: the element shares its kept integer.
+ReturnCode kept_index(Interp* interp, const Value& whole, const ReadList& list, int64_t index) {
+  const int64_t count = static_cast<int64_t>(list.items.size());
+  if (count <= 1) {
+    std::string value(whole.view());
+    unwrap_braces(value);
+    return quarnSetResult(interp, std::move(value));
+  }
+  if (index < 0 || index >= count) return quarnSetResult(interp, "");
+  const size_t at = static_cast<size_t>(index);
+  quarnSetResult(interp, list.items[at]);
+  int64_t number;
+  if (list.integer(at, number)) interp->result.keep_integer(number);
+  return RC_OK;
+}
+
 // lindex of one index: `whole` is the list value.
 ReturnCode index_once(Interp* interp, const Value& whole, int64_t index) {
-  Pick pick = pick_element(whole, &whole, index);
+  const ReadList* kept =
+      index < kFirstFew ? existing_list(whole, ListReader::Depth) : kept_list(whole, ListReader::Depth);
+  if (kept) return kept_index(interp, whole, *kept, index);
+  Pick pick = pick_element(whole, nullptr, index);
   if (pick.seen <= 1) {
     std::string value(whole.view());
     unwrap_braces(value);

@@ -1,5 +1,6 @@
 // Commands that make a changed list: lappend, lreverse, lremove, lreplace.
 #include <algorithm>
+#include <charconv>
 #include <vector>
 #include <span>
 
@@ -34,21 +35,43 @@ void append_escaped(std::string& out, std::string_view value) {
 
 // lappend varName value ...: appends to a plain variable (made when missing).
 namespace {
-// The elements words[2..argc) as lappend adds them to a value that is empty or not.
-template <class Words>
-std::string added_elements(int argc, const Words& words, bool was_empty) {
-  std::string added;
-  for (int i = 2; i < argc; ++i) {
-    if (i > 2 || !was_empty) added += ' ';
-    append_escaped(added, words[i]);
+// Appends one word as lappend adds it; a number not yet written goes in as its digits,
+// written here and not in the word.
+void append_element(std::string& text, const Value& word) {
+  int64_t number;
+  if (word.text_due() && word.kept_integer(number)) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
+  } else {
+    append_escaped(text, word);
   }
-  return added;
 }
 
-// Appends in place, so repeated lappends stay linear.
-ReturnCode append_in_place(Interp* interp, Var* var, std::string_view added) {
-  quarnUnshareResult(interp, var->value);
-  var->value += added;
+// Appends words[2..argc) to a list text, a space before each unless the text is empty.
+template <class Words>
+void append_elements(std::string& text, int argc, const Words& words) {
+  for (int i = 2; i < argc; ++i) {
+    if (!text.empty()) text += ' ';
+    append_element(text, words[i]);
+  }
+}
+
+// Appends in place, so repeated lappends stay linear. A word that is the variable's own
+// text is read before the text changes.
+template <class Words>
+ReturnCode append_in_place(Interp* interp, Var* var, int argc, const Words& words) {
+  bool reads_itself = false;
+  for (int i = 2; i < argc; ++i) reads_itself |= &words[i] == &var->value || words[i].same_text(var->value);
+  if (reads_itself) {
+    std::string text = var->value;
+    append_elements(text, argc, words);
+    quarnUnshareResult(interp, var->value);
+    var->value = std::move(text);
+  } else {
+    quarnUnshareResult(interp, var->value);
+    append_elements(var->value.edit(), argc, words);
+  }
   var->modified = true;
   return quarnSetResult(interp, var->value);
 }
@@ -61,9 +84,9 @@ QUARN_HANDLER(quarnCommandLAppend) {
     quarnError(interp, "lappend: Can't lappend to existing var type in %s\r\n", argv[1].c_str());
     return RC_ERROR;
   }
-  std::string added = added_elements(argc, argv, !var || var->value.empty());
-  if (var && !var->linked) return append_in_place(interp, var, added);
-  std::string value = var ? var->value + added : std::move(added);
+  if (var && !var->linked) return append_in_place(interp, var, argc, argv);
+  std::string value = var ? std::string(var->value) : std::string();
+  append_elements(value, argc, argv);
   set_var(interp, argv[1], value);
   return quarnSetResult(interp, std::move(value));
 }
@@ -73,7 +96,7 @@ QUARN_QUICK(quarnQuickLAppend) {
   if (argc < 3 || argv[1].find('(') != Value::npos) return false;
   Var* var = argv.variable(interp, 1);
   if (!var || var->type != VT_AUTO || var->linked) return false;
-  code = append_in_place(interp, var, added_elements(argc, argv, var->value.empty()));
+  code = append_in_place(interp, var, argc, argv);
   return true;
 }
 

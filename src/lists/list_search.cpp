@@ -1,4 +1,4 @@
-// lsearch and lsort.
+// lsearch.
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -104,50 +104,5 @@ QUARN_HANDLER(quarnCommandLSearch) {
       out += std::to_string(start + k);
   }
   if (out.empty()) out = o.all ? "{}" : "-1";
-  return quarnSetResult(interp, std::move(out));
-}
-
-namespace {
-struct SortKey {
-  std::string_view text;
-  int64_t integer = 0;
-  double real = 0;
-};
-
-// -1, 0 or 1 by the first applicable order: -integer, -real, -nocase, bytes.
-int sort_compare(const SortKey& a, const SortKey& b, bool integer, bool real, bool nocase) {
-  if (integer) return (a.integer > b.integer) - (a.integer < b.integer);
-  if (real) return (a.real > b.real) - (a.real < b.real);
-  if (nocase) return compare_nocase(a.text, b.text);
-  return a.text.compare(b.text);
-}
-}  // namespace
-
-// lsort list-or-varName ?-descending|-decreasing? ?-nocase? ?-integer? ?-real?
-QUARN_HANDLER(quarnCommandLSort) {
-  QUARN_NEED_ARGS(2);
-  bool descending = false, nocase = false, integer = false, real = false;
-  for (int i = 2; i < argc; ++i) {
-    descending |= is_option(argv[i], "-descending") || is_option(argv[i], "-decreasing");
-    nocase |= is_option(argv[i], "-nocase");
-    integer |= is_option(argv[i], "-integer");
-    real |= is_option(argv[i], "-real");
-  }
-  const Var* var = quarnGetVar(interp, argv[1]);
-  ListItems items;
-  read_list_depth(var ? std::string_view(var->value) : std::string_view(argv[1]), items, false);
-  std::vector<SortKey> keys;
-  keys.reserve(items.size());
-  for (std::string_view text : items)
-    keys.push_back({text, integer ? dec_to_int64(text) : 0, real ? read_float(text) : 0.0});
-  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-    const int c = sort_compare(a, b, integer, real, nocase);
-    return descending ? c > 0 : c < 0;
-  });
-  std::string out;
-  for (const SortKey& key : keys) {
-    if (!out.empty()) out += ' ';
-    write_list_element(out, key.text, ListForm::Space);
-  }
   return quarnSetResult(interp, std::move(out));
 }

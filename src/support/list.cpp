@@ -4,6 +4,7 @@
 #include "support/list.h"
 
 #include <algorithm>
+#include <array>
 
 #include "support/ascii.h"
 #include "support/text_edit.h"
@@ -94,6 +95,12 @@ struct Emitter {
     }
     e.clear();
   }
+  void emit(std::string_view text) {  // an element lying whole in the text
+    if (!stopped) {
+      ++count;
+      stopped = !sink.element(text, false);
+    }
+  }
 };
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
@@ -181,13 +188,18 @@ bool depth_reader_drops(char c, long depth, bool quote) {
 constexpr int kNone = -1;  // no previous character
 
 // Characters that every step of the brace-depth reader passes over unchanged.
-bool plain_for_depth_reader(char c) {
-  switch (c) {
-    case '\t': case '"': case '{': case '}': case ' ': case '\r': case '\n': return false;
-    default: return true;
-  }
-}
+constexpr std::array<bool, 256> kPlainForDepthReader = [] {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  for (const char c : std::string_view("\t\"{} \r\n")) plain[static_cast<unsigned char>(c)] = false;
+  return plain;
+}();
+bool plain_for_depth_reader(char c) { return kPlainForDepthReader[static_cast<unsigned char>(c)]; }
 }  // namespace
+
+bool reads_back_alone(std::string_view element) {
+  return !element.empty() && std::all_of(element.begin(), element.end(), plain_for_depth_reader);
+}
 
 size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, bool* quote_break) {
   const std::string_view s = trimmed(text, kBlanks);
@@ -204,8 +216,15 @@ size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, b
     if (!separator && plain_for_depth_reader(c)) {  // a run of ordinary characters at once
       size_t j = i + 1;
       while (j < s.size() && plain_for_depth_reader(s[j])) ++j;
-      if (keep_empty && (quote_closed || braced)) present = true;
+      if (j < s.size() && s[j] == ' ' && e.empty() && depth == 0 && !quote && !present && !quote_closed &&
+          !braced) {  // the commonest element: a plain word alone, then a space
+        out.emit(s.substr(i, j - i));
+        prev = ' ';
+        i = j;
+        continue;
+      }
       e.add_range(i, j);
+      if (keep_empty && (quote_closed || braced)) present = true;
       i = j - 1;
       prev = static_cast<unsigned char>(s[i]);
       continue;
@@ -308,9 +327,13 @@ void write_list_element(std::string& out, std::string_view element, ListForm for
     out += "{}";
     return;
   }
-  const std::string_view wrap_on = form == ListForm::Space ? " " : " \t";
-  const bool wrap = element.find_first_of(wrap_on) != std::string_view::npos &&
-                    !(form == ListForm::List && element.front() == '{');
+  bool blank = false;  // one pass over the element: most hold no blank at all
+  for (const char c : element)
+    if (c == ' ' || (c == '\t' && form != ListForm::Space)) {
+      blank = true;
+      break;
+    }
+  const bool wrap = blank && !(form == ListForm::List && element.front() == '{');
   if (wrap) out += '{';
   out += element;
   if (wrap) out += '}';

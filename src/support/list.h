@@ -32,6 +32,7 @@ class ListItems final : public ListSink {
 
   bool element(std::string_view text, bool transient) override;
   void clear();
+  void reserve(size_t n) { items_.reserve(n); }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   std::string_view operator[](size_t i) const { return items_[i]; }
@@ -81,6 +82,10 @@ size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty = 
 // Field reader: "{}" gives no element, a brace ends the word before it, trailing blanks
 // of an element are dropped.
 size_t read_list_fields(std::string_view text, ListSink& sink);
+
+// Whether an element written alone in space form reads back unchanged as one element of
+// the brace-depth reader: not empty, and no blank, brace, quote or line break.
+bool reads_back_alone(std::string_view element);
 
 // Writer forms. Standard: an empty element is {}, one holding a space or tab is braced.
 // List: the same, but an element starting with "{" is never braced. Space: only a space

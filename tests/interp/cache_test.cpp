@@ -156,4 +156,99 @@ TEST(ScriptCache, HooksSeeCompiledCommands) {
   EXPECT_NE(out.find("eval: No variable 'n' at level 1 near term:\r\n'  {== $n 3} {unset n} set y $n'\r\n"), std::string::npos)
       << out;
 }
+
+// Long lists whose kept readings hand out elements with their integers: every reader gets
+// the text it always got, and the number that text reads as.
+TEST(ListCache, ElementsAndTheirIntegers) {
+  ExpectScriptCases({
+      // lindex: below and past the first few indices, unread and kept, odd integer texts
+      {"set l {007 -0 12 1.5 -5 05 5 {} 3}\n"
+       "for {set k 0} {< $k 60} {incr k} {append l \" [% [* $k 7] 11]\"}\n"
+       "proc look {l i} {set e [lindex $l $i]; list $e [+ $e 1] [string length $e]}\n"
+       "set out {}\n"
+       "foreach i {0 3 6 68 0 3 6 -1 69} {lappend out [look $l $i]}\n"
+       "set out",
+       "",
+       "{007 8 3} {1.5 2.500000000000000 3} {5 6 1} {6 7 1} {007 8 3} {1.5 2.500000000000000 3} {5 6 1} "
+       "{\\{\\} 1 0} {\\{\\} 1 0}",
+       RC_OK},
+      // lsort: ties of unequal texts, every kind, a kept reading with and without an empty element
+      {"set l {007 -0 12 1.5 -5 05 5 3 b B a}\n"
+       "for {set k 0} {< $k 60} {incr k} {append l \" [% [* $k 7] 11]\"}\n"
+       "set m \"$l {}\"\n"
+       "llength $l; llength $m\n"
+       "list [lsort $l -integer] [lsort $l -integer -descending] [lsort l -real] [lsort $l -nocase] [lsort $m] [lsort $m -integer]",
+       "",
+       "{-5 -0 0 0 0 0 0 a B b 0 1 1 1 1 1.5 1 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 05 6 6 6 6 6 6 "
+       "7 7 7 7 7 7 007 8 8 8 8 8 9 9 9 9 9 10 10 10 10 10 10 12} {12 10 10 10 10 10 10 9 9 9 9 9 8 8 8 8 8 "
+       "7 7 7 007 7 7 7 6 6 6 6 6 6 5 05 5 5 5 5 5 4 4 4 4 4 3 3 3 3 3 3 3 2 2 2 2 2 1 1.5 1 1 1 1 0 0 0 a "
+       "B b 0 0 0 -0 -5} {-5 -0 0 0 0 0 0 a B b 0 1 1 1 1 1 1.5 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 "
+       "5 05 6 6 6 6 6 6 7 7 7 7 7 7 007 8 8 8 8 8 9 9 9 9 9 10 10 10 10 10 10 12} {-0 -5 0 0 0 0 0 0 007 "
+       "05 1 1 1 1 1 1.5 10 10 10 10 10 10 12 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 6 6 6 6 6 6 7 7 "
+       "7 7 7 7 8 8 8 8 8 9 9 9 9 9 a B b} {-0 -5 0 0 0 0 0 0 007 05 1 1 1 1 1 1.5 10 10 10 10 10 10 12 2 2 "
+       "2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 6 6 6 6 6 6 7 7 7 7 7 7 8 8 8 8 8 9 9 9 9 9 B a b} {-5 -0 "
+       "0 0 0 0 0 a B b 0 1 1 1 1 1.5 1 2 2 2 2 2 3 3 3 3 3 3 3 4 4 4 4 4 5 5 5 5 5 5 05 6 6 6 6 6 6 7 7 7 "
+       "7 7 7 007 8 8 8 8 8 9 9 9 9 9 10 10 10 10 10 10 12}",
+       RC_OK},
+      // lsort of keys already in order, or in the reverse order
+      {"set r {}\n"
+       "for {set k 0} {< $k 120} {incr k} {lappend r [- 120 $k]}\n"
+       "list [lrange [lsort $r -integer] 0 3] [lrange [lsort $r -integer -descending] 0 3] "
+       "[lrange [lsort [lsort $r -integer] -integer] 117 119] [lindex [lsort $r] 0] [lindex [lsort $r -decreasing] 0] "
+       "[lindex [lsort $r -real -descending] 119]",
+       "",
+       "{1 2 3 4} {120 119 118 117} {118 119 120} 1 99 1",
+       RC_OK},
+      // many integer keys: equal keys of one text, or of several ("5" and "005")
+      {"set r {}\n"
+       "for {set k 0} {< $k 120} {incr k} {lappend r [- 120 $k]}\n"
+       "set d \"$r -5 $r -5 0\"\n"
+       "list [lrange [lsort $d -integer -descending] 0 3] [lrange [lsort $d -integer] 0 4] "
+       "[lrange [lsort \"$d 005\" -integer] 10 14] [lrange [lsort \"$d 005\" -integer -descending] 228 232]",
+       "",
+       "{120 120 119 119} {-5 -5 0 1 1} {4 005 5 5 6} {6 6 5 005 5}",
+       RC_OK},
+      // a sorted list read again: kept with its reading when every element is a plain word
+      {"set l {}\n"
+       "for {set k 0} {< $k 80} {incr k} {lappend l [% [* $k 37] 101] x$k}\n"
+       "set s [lsort $l]\n"
+       "set t [lsort $l -integer -descending]\n"
+       "set u [lsort \"$l {a b}\"]\n"
+       "set o {}\n"
+       "foreach w [list $s $t $u] {set i 0; foreach v $w {if {== [% $i 23] 0} {lappend o $v}; incr i}}\n"
+       "list [llength $s] [llength $t] [llength $u] [lindex $t 79] [lindex $u 160] $o",
+       "",
+       "160 160 161 x54 x9 {0 33 6 87 x2 x40 x61 100 72 42 12 x73 x18 x48 0 33 6 87 x19 x4 x60}",
+       RC_OK},
+      // numbers read from a list sorted by their integers
+      {"set n {}\n"
+       "for {set k 0} {< $k 120} {incr k} {lappend n [% [* $k 37] 101]}\n"
+       "lappend n 007 -0\n"
+       "set s [lsort $n -integer]\n"
+       "set o {}\n"
+       "foreach i {0 1 2 50 121} {lappend o [+ [lindex $s $i] 1]}\n"
+       "foreach v $s {append o [== $v 7]}\n"
+       "set o",
+       "",
+       "1 1 1 41 1010000000000110000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000",
+       RC_OK},
+      // foreach: the variable unset, linked, global, several per round, a break
+      {"set l {007 -0 12 1.5 -5}\n"
+       "for {set k 0} {< $k 60} {incr k} {append l \" $k\"}\n"
+       "llength $l\n"
+       "proc p {l} {\n"
+       "  set out {}\n"
+       "  foreach v $l {lappend out [+ $v 1]; if {== $v 2} {unset v; upvar 0 w v}; set w $v}\n"
+       "  foreach {a ::b} $l {if {== $a 11} break; if {== $a 7} {unset a}}\n"
+       "  list $out $w $a $::b\n"
+       "}\n"
+       "p $l",
+       "",
+       "{8 1 13 2.500000000000000 -4 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 "
+       "27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56 57 58 59 "
+       "60} 59 11 12",
+       RC_OK},
+  });
+}
 }  // namespace

@@ -189,6 +189,8 @@ TEST(QuickForms, KeptNumbersReadAlikeWrittenOrNot) {
       "set k [string length hello]\nputs $k\nset k",
       "proc p {} {set l {a {b c} d}; list [lindex $l [- 0 1]] [lindex $l [+ 0 1]] [lindex {{x y}} [+ 0 0]] [lindex $l [* 2 5]]}\np",
       "proc p {} {set i -1; incr i; incr i; list $i [== $i 1] [string equal $i 1] [format %d $i]}\np",
+      "proc p {} {set l {}; set i 5; incr i; lappend l $i [+ $i 1] [- 0 $i] [* 1000000000 1000000000]; "
+      "lappend l [llength $l]; list $l [lindex $l 2] [string length $i]}\np",
   };
   for (const char* script : scripts) {
     Value::defer_integer_text = false;

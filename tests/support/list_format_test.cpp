@@ -41,6 +41,8 @@ TEST(ListReaders, WhereTheyAgreeAndDiffer) {
       {"{a b", "[a b]", "[a b]", "[a b]"},
       {"\"a b  ", "[a b]", "[a b]", "[a b  ]"},
       {"{ } x", "[ ][x]", "[ ][x]", "[][x]"},
+      {"{}a b", "[][b]", "[a][b]", "[a][b]"},  // a word right after braces or quotes, then a space
+      {"\"x\"y z", "[x][y][z]", "[xy][z]", "[x][y][z]"},
       {"", "", "", ""},
   };
   for (const ReaderCase& c : cases) {
