@@ -658,10 +658,14 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
 }
 
 ReturnCode RepeatedScript::run() {
-  if (!compiled_) {  // the general path, which compiles and keeps the form when it may
-    const ReturnCode code = quarnEval(interp_, text_);
-    if (ValueForm* kept = text_.form(FormKind::Script)) compiled_ = &static_cast<CompiledForm*>(kept)->script;
-    return code;
+  if (!compiled_) {
+    if (ValueForm* kept = text_.form(FormKind::Script)) {  // compiled by an earlier run
+      compiled_ = &static_cast<CompiledForm*>(kept)->script;
+    } else {  // the general path, which compiles and keeps the form when it may
+      const ReturnCode code = quarnEval(interp_, text_);
+      if ((kept = text_.form(FormKind::Script))) compiled_ = &static_cast<CompiledForm*>(kept)->script;
+      return code;
+    }
   }
   if (!spend_budget()) return RC_EXIT;
   if (quarn_interrupted) return interrupted(interp_);
