@@ -1,5 +1,5 @@
-// The evaluator's fast path for a command of plain words (literals and plain variables) in a
-// kept script: the variables each step remembers, the command each site remembers, and the
+// The evaluator's fast path for a command of plain words (literals, plain variables and
+// bracketed commands) in a kept script: the variables each step remembers, the command each site remembers, and the
 // command run through its direct or quick form on the words where they are held.
 #pragma once
 
@@ -16,14 +16,9 @@ inline bool is_set_command(std::string_view name) {
 }
 
 // The variable `name` names, remembered by a kept script's step (a plain local of the
-// current frame) until the frame's variables change.
+// current frame) until the frame's variables change. The name, held as a value, is read only
+// when the step must look it up.
 Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name);
-inline Var* remembered_var(Interp* interp, const ScriptStep& step, std::string_view name) {
-  const CallFrame* frame = interp->frame;
-  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
-  return look_up_and_remember(interp, step, name);
-}
-// The same for a name held as a value: its text is read only when the step must look it up.
 inline Var* remembered_var(Interp* interp, const ScriptStep& step, const Value& name) {
   const CallFrame* frame = interp->frame;
   if (step.var_version == frame->version) return frame->vars[step.var_index].get();
