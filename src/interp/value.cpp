@@ -1,6 +1,8 @@
 // Copy on write for shared texts.
 #include "interp/value.h"
 
+#include "support/thread_caches.h"
+
 #include <charconv>
 #include <ostream>
 #include <vector>
@@ -93,7 +95,7 @@ Value::Stock& Value::stock() {
 }
 
 Value::Rep* Value::make_rep(std::string_view text) {
-  if (Rep* rep = stock_gone ? nullptr : stock().take()) {
+  if (Rep* rep = stock_gone || !kThreadCaches ? nullptr : stock().take()) {
     rep->text.assign(text);
     return rep;
   }
@@ -101,7 +103,7 @@ Value::Rep* Value::make_rep(std::string_view text) {
 }
 
 Value::Rep* Value::make_rep(std::string&& text) {
-  if (Rep* rep = stock_gone ? nullptr : stock().take()) {
+  if (Rep* rep = stock_gone || !kThreadCaches ? nullptr : stock().take()) {
     rep->text = std::move(text);
     return rep;
   }
@@ -110,7 +112,7 @@ Value::Rep* Value::make_rep(std::string&& text) {
 
 void Value::destroy(Rep* rep) {
   std::unique_ptr<Rep> owned(rep);
-  if (stock_gone) return;
+  if (stock_gone || !kThreadCaches) return;
   Stock& kept = stock();
   if (kept.reps.size() >= kStockSize || owned->text.capacity() > kStockedCapacity) return;
   owned->drop_forms();

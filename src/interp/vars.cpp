@@ -8,6 +8,7 @@
 #include "interp/interp.h"
 #include "interp/locals.h"
 #include "interp/vars_internal.h"
+#include "support/thread_caches.h"
 #include "support/wildcard.h"
 
 namespace {
@@ -155,7 +156,7 @@ constexpr size_t kSpareVars = 256;
 thread_local std::vector<std::shared_ptr<Var>> spare_vars;
 
 std::shared_ptr<Var> new_var() {
-  if (spare_vars.empty()) return std::make_shared<Var>();
+  if (!kThreadCaches || spare_vars.empty()) return std::make_shared<Var>();
   std::shared_ptr<Var> var = std::move(spare_vars.back());
   spare_vars.pop_back();
   return var;
@@ -186,7 +187,7 @@ void drop_vars(CallFrame* frame) {
   // newest first, so the next frame takes its first variable from this frame's first record
   for (auto it = frame->vars.rbegin(); it != frame->vars.rend(); ++it) {
     std::shared_ptr<Var>& var = *it;
-    if (var.use_count() != 1 || var->link_target || spare_vars.size() >= kSpareVars) continue;
+    if (!kThreadCaches || var.use_count() != 1 || var->link_target || spare_vars.size() >= kSpareVars) continue;
     reset_var(*var);
     spare_vars.push_back(std::move(var));
   }
