@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "console/console_device.h"
+#include "console/window_device.h"
 #include "console/cp437.h"
 #include "console/renderer.h"
 #include "console/tty.h"
@@ -55,9 +55,9 @@ std::string title_sequence(std::string_view title) {
   return out;
 }
 
-class TerminalDevice : public ConsoleDevice {
+class TerminalDevice : public WindowDevice {
  public:
-  TerminalDevice() : renderer_(ColourModeFromEnvironment()) {
+  TerminalDevice() : WindowDevice(24), renderer_(ColourModeFromEnvironment()) {
     tty::watch_resize();
     query_size();
     active_terminal = this;
@@ -126,13 +126,6 @@ class TerminalDevice : public ConsoleDevice {
     tty::write_all(out);
   }
 
-  bool visible_size(int& columns, int& rows) override {
-    if (!has_size_) return false;
-    columns = columns_;
-    rows = rows_;
-    return true;
-  }
-
   void request_size(int columns, int rows) override {
     if (has_size_ && columns == columns_ && rows == rows_) return;
     if (has_size_) tty::remember_size(columns_, rows_);
@@ -185,16 +178,11 @@ class TerminalDevice : public ConsoleDevice {
   }
 
  private:
-  void query_size() { has_size_ = tty::size(columns_, rows_); }
-
   Renderer renderer_;
   const ScreenModel* last_model_ = nullptr;  // the console's model, which outlives the device
   bool full_screen_ = false;
   bool title_pushed_ = false;
   int line_attr_ = 7;  // colours in effect on ordinary lines: the terminal's own at first
-  bool has_size_ = false;
-  int columns_ = 80;
-  int rows_ = 24;
 };
 void keep_last_screen() {
   if (active_terminal) active_terminal->finish();

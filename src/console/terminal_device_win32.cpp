@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_device.h"
+#include "console/window_device.h"
 #include "console/cp437.h"
 #include "console/tty.h"
 
@@ -22,9 +22,9 @@ constexpr UINT kCodePage = 437;
 
 HANDLE output() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 
-class ConsoleWindowDevice : public ConsoleDevice {
+class ConsoleWindowDevice : public WindowDevice {
  public:
-  ConsoleWindowDevice() {
+  ConsoleWindowDevice() : WindowDevice(25) {
     tty::need_restore(tty::kRestoreCodePage);
     SetConsoleOutputCP(kCodePage);
     SetConsoleCP(kCodePage);
@@ -76,13 +76,6 @@ class ConsoleWindowDevice : public ConsoleDevice {
     SetConsoleTitleA(std::string(title).c_str());
   }
 
-  bool visible_size(int& columns, int& rows) override {
-    if (!has_size_) return false;
-    columns = columns_;
-    rows = rows_;
-    return true;
-  }
-
   void request_size(int columns, int rows) override {
     if (has_size_ && columns == columns_ && rows == rows_) return;
     tty::remember_size(columns_, rows_);
@@ -130,8 +123,6 @@ class ConsoleWindowDevice : public ConsoleDevice {
   }
 
  private:
-  void query_size() { has_size_ = tty::size(columns_, rows_); }
-
   // Text at the cursor: the console acts on bell, backspace, tab, line feed and carriage
   // return; every other byte shows as its code page 437 glyph.
   bool write_line_text(std::string_view bytes) {
@@ -207,9 +198,6 @@ class ConsoleWindowDevice : public ConsoleDevice {
   const ScreenModel* last_model_ = nullptr;  // the console's model, which outlives the device
   bool full_screen_ = false;
   WORD line_attr_ = 7;
-  bool has_size_ = false;
-  int columns_ = 80;
-  int rows_ = 25;
   std::vector<ScreenCell> shown_;  // what the buffer holds, cell by cell
   int shown_columns_ = 0;
   int shown_rows_ = 0;

@@ -8,11 +8,9 @@
 namespace {
 uint32_t offset(const CompiledScript& s, const char* at) { return static_cast<uint32_t>(at - s.text.data()); }
 
-bool is_literal(int type) { return type == PT_ESC || type == PT_STR || type == PT_EXPAND; }
-
 // A word that is one part: a literal or a plain variable.
 bool is_plain_word(const ScriptStep& step) {
-  return step.new_word && !step.expand && (is_literal(step.type) || (step.plain_var && !step.has_subscript));
+  return step.new_word && !step.expand && (is_literal_type(step.type) || (step.plain_var && !step.has_subscript));
 }
 
 // A word that is one bracketed command, run as a command (not "[]", not "[5]").
@@ -134,7 +132,7 @@ bool ScriptCompiler::next_command(CompiledScript& out) {
       if (type == PT_SEP) continue;
       ScriptStep dispatch;
       dispatch.kind = StepKind::Dispatch;
-      dispatch.literal_name = name_part != SIZE_MAX && name_alone && is_literal(out.steps[name_part].type) &&
+      dispatch.literal_name = name_part != SIZE_MAX && name_alone && is_literal_type(out.steps[name_part].type) &&
                               !out.steps[name_part].expand;
       out.steps.push_back(std::move(dispatch));
       mark_plain_command(out, first);

@@ -68,6 +68,9 @@ struct ScriptStep {
 
 constexpr int kPlainWords = 8;
 
+// Whether a part of this type is literal text (not a variable, not a bracketed command).
+inline bool is_literal_type(int type) { return type == PT_ESC || type == PT_STR || type == PT_EXPAND; }
+
 struct CompiledScript {
   std::string owned;      // the text, when this form is kept beyond the caller's text
   std::string_view text;  // what the offsets refer to

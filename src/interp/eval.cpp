@@ -117,7 +117,6 @@ class Evaluation {
   bool substitute(const ScriptStep& step, std::string& out);
   bool substitute_command(const ScriptStep& step, std::string& out);
   bool run_bracketed(const ScriptStep& step);
-  ReturnCode run_nested(const CompiledScript& nested);
   [[gnu::noinline]] bool add_expanded(const ScriptStep& step);
   bool dispatch(const ScriptStep& step);
   void join_into_result();
@@ -128,8 +127,7 @@ class Evaluation {
     return ::site_command(interp_, step, name);
   }
   CommandEntry* site_command(const ScriptStep& step, const ScriptStep& name_part) {
-    if (step.site_generation == interp_->command_generation) return step.site_entry;
-    return ::site_command(interp_, step, script_.token(name_part));
+    return ::site_command(interp_, script_, step, name_part);
   }
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
@@ -161,6 +159,10 @@ class Evaluation {
 };
 
 inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only, bool keep_vars);
+// A bracket's kept script, evaluated out of line: the word loops that call it stay small.
+[[gnu::noinline]] ReturnCode eval_bracket(Interp* interp, const CompiledScript& script) {
+  return eval_kept(interp, script, false, false);
+}
 
 bool Evaluation::run() {
   link_site();
@@ -224,7 +226,7 @@ Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
   for (int i = 0; i < argc; ++i) {
     const ScriptStep& part = first[i];
     Value& word = assembled.add();
-    if (part.type != PT_VAR && part.type != PT_CMD) word = literal_of(part);
+    if (is_literal_type(part.type)) word = literal_of(part);
     else if (!set_word(part, word)) return Quick::Ended;
   }
   CommandEntry* entry = site_command(end, *first);
@@ -255,8 +257,7 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
     for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
     if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) return false;
   }
-  ++interp_->command_serial;
-  if (!end.is_set_site) interp_->last_value_type = 0;
+  count_command(interp_, end.is_set_site);
   return true;
 }
 
@@ -264,8 +265,7 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
 inline bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                   const ScriptStep* parts) {
   if (!quarn_quick_forms || !entry->quick(interp_, argc, QuickWords{words, parts}, code_)) return false;
-  ++interp_->command_serial;
-  if (!is_set_command(entry->name)) interp_->last_value_type = 0;
+  count_command(interp_, is_set_command(entry->name));
   return true;
 }
 
@@ -360,7 +360,7 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
       compile_script(*nested);
       step.nested = std::move(nested);
     }
-    code = run_nested(*step.nested);
+    code = eval_bracket(interp_, *step.nested);
   } else {
     code = quarnEval(interp_, text);
   }
@@ -371,11 +371,6 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
   interp_->last_subst_code = code;
   return true;
 }
-
-// A kept bracketed command of plain words runs through its quick form as a nested evaluation
-// would (one level deeper, the result emptied first), without setting one up; any other goes
-// to a nested evaluation.
-ReturnCode Evaluation::run_nested(const CompiledScript& nested) { return eval_kept(interp_, nested, false, false); }
 
 // Runs the assembled command; false ends the call with code_.
 bool Evaluation::dispatch(const ScriptStep& step) {
@@ -427,8 +422,7 @@ Ran Evaluation::run_known(CommandEntry* entry) {
     for (int i = 0; i < assembled.argc(); ++i) quick_words[i] = &assembled[i];
     if (run_quick(entry, assembled.argc(), quick_words)) return is_proc ? Ran::Procedure : Ran::Builtin;
   }
-  ++interp_->command_serial;
-  if (!is_set_command(entry->name)) interp_->last_value_type = 0;
+  count_command(interp_, is_set_command(entry->name));
   if (is_proc) {  // a procedure's call keeps its own definition alive
     code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
     return Ran::Procedure;
@@ -446,8 +440,7 @@ Ran Evaluation::run_with_hooks(CommandEntry* entry, bool is_proc) {
     code_ = RC_STOP;
     return Ran::Builtin;
   }
-  ++interp_->command_serial;
-  if (!is_set_command(name)) interp_->last_value_type = 0;
+  count_command(interp_, is_set_command(name));
   code_ = quarnInvoke(interp_, *entry, words().argc(), words().data());
   eval_hooks_after(interp_, name, hooks);
   return is_proc ? Ran::Procedure : Ran::Builtin;
@@ -673,7 +666,7 @@ ReturnCode RepeatedScript::run() {
 }
 
 Var* QuickWords::variable(Interp* interp, int i) const {
-  if (parts && parts[i].type != PT_VAR && parts[i].type != PT_CMD) return remembered_var(interp, parts[i], *words[i]);
+  if (parts && is_literal_type(parts[i].type)) return remembered_var(interp, parts[i], *words[i]);
   return quarnGetVar(interp, *words[i]);
 }
 

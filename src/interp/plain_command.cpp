@@ -6,8 +6,7 @@
 namespace {
 // The direct form of a plain command's built-in, if it has one: `set` on a literal plain name.
 DirectOp direct_op(const CommandEntry& entry, const ScriptStep* first, int argc, std::string_view name) {
-  if (argc < 2 || entry.quick != quarnQuickSet || first[1].type == PT_VAR || first[1].type == PT_CMD ||
-      !is_plain_set_name(name))
+  if (argc < 2 || entry.quick != quarnQuickSet || !is_literal_type(first[1].type) || !is_plain_set_name(name))
     return DirectOp::None;
   return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
 }
@@ -34,7 +33,7 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
   for (int i = 0; i < argc; ++i)
-    if (first[i].type != PT_VAR && first[i].type != PT_CMD) literal_of(script, first[i]);
+    if (is_literal_type(first[i].type)) literal_of(script, first[i]);
   end.is_set_site = is_set_command(entry.name);
   end.direct = direct_op(entry, first, argc, argc >= 2 ? script.token(first[1]) : std::string_view());
 }

@@ -52,6 +52,20 @@ inline CommandEntry* site_command(Interp* interp, const ScriptStep& site, std::s
   }
   return site.site_entry;
 }
+// The same for a plain command of `script` whose name is `name_part`: the name is cut from
+// the text only when the site must look it up.
+inline CommandEntry* site_command(Interp* interp, const CompiledScript& script, const ScriptStep& site,
+                                  const ScriptStep& name_part) {
+  if (site.site_generation == interp->command_generation) return site.site_entry;
+  return site_command(interp, site, script.token(name_part));
+}
+
+// Counts a command run by any path: its direct or quick form, or its handler (`set` keeps the
+// value type the last command left).
+inline void count_command(Interp* interp, bool is_set) {
+  ++interp->command_serial;
+  if (!is_set) interp->last_value_type = 0;
+}
 
 // Makes a plain command's literal words and chooses its direct form, for the command its
 // site found.
@@ -90,9 +104,7 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
                                                    const ScriptStep* first, uint32_t& offset, ReturnCode& code) {
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
-  CommandEntry* entry = end.site_generation == interp->command_generation
-                            ? end.site_entry
-                            : site_command(interp, end, script.token(*first));
+  CommandEntry* entry = site_command(interp, script, end, *first);
   if (!entry || !entry->quick || eval_hooks_on(interp)) return false;
   if (end.direct == DirectOp::Undecided) [[unlikely]]
     decide_plain_command(script, first, *entry);
@@ -117,7 +129,6 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
     }
     if (!entry->quick(interp, argc, QuickWords{words, first}, code)) return false;
   }
-  ++interp->command_serial;
-  if (!end.is_set_site) interp->last_value_type = 0;
+  count_command(interp, end.is_set_site);
   return true;
 }

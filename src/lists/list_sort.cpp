@@ -65,8 +65,6 @@ std::vector<size_t> sorted_positions(const std::vector<Key>& keys, Compare compa
     Key key;
     size_t at;
   };
-  std::vector<size_t> order;
-  if (monotone_order(keys, compare, descending, order)) return order;
   const size_t n = keys.size();
   std::vector<Entry> entries(n);
   for (size_t i = 0; i < n; ++i) entries[i] = {keys[i], i};
@@ -74,9 +72,17 @@ std::vector<size_t> sorted_positions(const std::vector<Key>& keys, Compare compa
     const int c = compare(a.key, b.key);
     return descending ? c > 0 : c < 0;
   });
-  order.resize(n);
+  std::vector<size_t> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = entries[i].at;
   return order;
+}
+
+// The same, the keys first checked for an order already there.
+template <class Key, class Compare>
+std::vector<size_t> ordered_positions(const std::vector<Key>& keys, Compare compare, bool descending) {
+  std::vector<size_t> order;
+  if (monotone_order(keys, compare, descending, order)) return order;
+  return sorted_positions(keys, compare, descending);
 }
 
 // -1, 0 or 1 (a lambda, so the sort inlines it).
@@ -111,17 +117,17 @@ std::vector<size_t> sort_order(const SortInput& in, bool integer, bool real, boo
         return order;
       }
     }
-    return sorted_positions(keys, compare_numbers, descending);
+    return sorted_positions(keys, compare_numbers, descending);  // checked for an order above
   }
   if (real) {
     std::vector<double> keys(items.size());
     for (size_t i = 0; i < keys.size(); ++i) keys[i] = read_float(items[i]);
-    return sorted_positions(keys, compare_numbers, descending);
+    return ordered_positions(keys, compare_numbers, descending);
   }
   const std::vector<std::string_view> keys(items.begin(), items.end());
   if (nocase)
-    return sorted_positions(keys, [](std::string_view a, std::string_view b) { return compare_nocase(a, b); }, descending);
-  return sorted_positions(keys, [](std::string_view a, std::string_view b) { return a.compare(b); }, descending);
+    return ordered_positions(keys, [](std::string_view a, std::string_view b) { return compare_nocase(a, b); }, descending);
+  return ordered_positions(keys, [](std::string_view a, std::string_view b) { return a.compare(b); }, descending);
 }
 // Keeps with the sorted text its reading, when every element went in as it is, one space
 // apart: a loop over the sorted list then reads nothing again.
