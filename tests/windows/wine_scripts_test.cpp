@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "common/tmux_session.h"
 #include "windows/wine.h"
@@ -145,11 +146,25 @@ std::string linux_quarn() {
 }
 }  // namespace
 
-TEST(WineScripts, SameOutputAsTheLinuxBuild) {
-  const std::string why = WineUnavailableReason();
-  if (!why.empty()) GTEST_SKIP() << "quarn.exe is not run under Wine: " << why;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quarn-wine-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+// Skipped where quarn.exe cannot run under Wine; each test has a fresh folder, removed after.
+class WineScripts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string why = WineUnavailableReason();
+    if (!why.empty()) GTEST_SKIP() << "quarn.exe is not run under Wine: " << why;
+    char pattern[] = "/tmp/quarn-wine-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(WineScripts, SameOutputAsTheLinuxBuild) {
   for (const ScriptCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string file = std::string(c.name) + ".qn";
@@ -166,19 +181,13 @@ TEST(WineScripts, SameOutputAsTheLinuxBuild) {
   const Outcome got = run_in(folder, WineCommand() + " '" + WindowsProgram("quarn") + "' - < stdin.qn");
   EXPECT_EQ(got.out, want.out);
   EXPECT_EQ(got.code, want.code);
-  std::filesystem::remove_all(folder);
 }
 
-TEST(WineScripts, PlatformCommandsTakeTheirWindowsForms) {
-  const std::string why = WineUnavailableReason();
-  if (!why.empty()) GTEST_SKIP() << "quarn.exe is not run under Wine: " << why;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quarn-wine-forms-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+TEST_F(WineScripts, PlatformCommandsTakeTheirWindowsForms) {
   for (const PlatformCase& c : kWindowsForms) {
     SCOPED_TRACE(c.script);
     std::ofstream(folder / "case.qn", std::ios::binary) << "option autoexec off\n" << c.script << "\n";
     const Outcome got = run_in(folder, WineCommand() + " '" + WindowsProgram("quarn") + "' case.qn");
     EXPECT_NE(got.out.find(c.shows), std::string::npos) << got.out << got.err;
   }
-  std::filesystem::remove_all(folder);
 }
