@@ -13,12 +13,12 @@ namespace {
 bool valid_env_name(std::string_view name) {
   return !name.empty() && name.find('=') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
+}  // namespace
 
-ReturnCode system_error(Interp* interp, const Value& command) {
+ReturnCode errno_error(Interp* interp, const Value& command) {
   quarnError(interp, "%s: %s\r\n", command.c_str(), std::strerror(errno));
   return RC_ERROR;
 }
-}  // namespace
 
 // getenv NAME ?DEFAULT?: the variable's value; DEFAULT (or the empty text) when it is unset.
 QUARN_HANDLER(quarnCommandGetenv) {
@@ -39,7 +39,7 @@ QUARN_HANDLER(quarnCommandSetenv) {
     return RC_ERROR;
   }
   const int failed = argc == 3 ? ::setenv(argv[1].c_str(), argv[2].c_str(), 1) : ::unsetenv(argv[1].c_str());
-  if (failed) return system_error(interp, argv[0]);
+  if (failed) return errno_error(interp, argv[0]);
   return quarnSetResult(interp, "");
 }
 
@@ -47,6 +47,6 @@ QUARN_HANDLER(quarnCommandHostname) {
   QUARN_MARK();
   if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
   std::string name;
-  if (!PlatformHostName(name)) return system_error(interp, argv[0]);
+  if (!PlatformHostName(name)) return errno_error(interp, argv[0]);
   return quarnSetResult(interp, name);
 }

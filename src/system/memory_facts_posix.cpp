@@ -2,8 +2,6 @@
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "system/system_commands.h"
@@ -27,9 +25,6 @@ QUARN_HANDLER(quarnCommandSysFree) {
   QUARN_MARK();
   if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
   struct sysinfo info {};
-  if (sysinfo(&info) != 0) {
-    quarnError(interp, "%s: %s\r\n", argv[0].c_str(), std::strerror(errno));
-    return RC_ERROR;
-  }
+  if (sysinfo(&info) != 0) return errno_error(interp, argv[0]);
   return set_integer_result(interp, static_cast<int64_t>(info.freeram) * info.mem_unit);
 }

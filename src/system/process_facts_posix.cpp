@@ -3,19 +3,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "system/system_commands.h"
 #include "system/time_args.h"
-
-namespace {
-ReturnCode process_error(Interp* interp, const Value& command) {
-  quarnError(interp, "%s: %s\r\n", command.c_str(), std::strerror(errno));
-  return RC_ERROR;
-}
-}  // namespace
 
 // username: the effective user's login name (its number when it has none).
 QUARN_HANDLER(quarnCommandUsername) {
@@ -47,7 +38,7 @@ QUARN_HANDLER(quarnCommandGetsid) {
   QUARN_MARK();
   if (argc != 1) return quarnArgError(interp, argc, argv, argv[0].c_str());
   const pid_t sid = getsid(0);
-  if (sid < 0) return process_error(interp, argv[0]);
+  if (sid < 0) return errno_error(interp, argv[0]);
   return set_integer_result(interp, sid);
 }
 

@@ -3,6 +3,9 @@
 
 #include "interp/commands.h"
 
+// Reports a failed system call: the command's name and the message for errno.
+ReturnCode errno_error(Interp* interp, const Value& command);
+
 // clock and time
 QUARN_HANDLER(quarnCommandClock);
 QUARN_HANDLER(quarnCommandTime);
