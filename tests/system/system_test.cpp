@@ -34,7 +34,7 @@ TEST(SystemTest, ProcessFacts) {
       {"eq [is_elevated] [is_admin]", "", "1", 0},
       {"> [mem_used] 100000", "", "1", 0},
       {"> [sysfree] 0", "", "1", 0},
-      {"eq [free] [free]", "", "1", 0},
+      {"> [free] 0", "", "1", 0},  // free memory moves between two reads: not compared
       {"> [tid] 0", "", "1", 0},
       {"getsid", "", std::to_string(getsid(0)).c_str(), 0},
       {"> [string length [username]] 0", "", "1", 0},
