@@ -135,3 +135,16 @@ QUARN_QUICK(quarnQuickMath) {
   code = quarnSetResultInteger(interp, static_cast<int64_t>(r));
   return true;
 }
+
+// The evaluator works the same five operations on two plain integers itself.
+DirectOp quarnDirectMath(std::string_view name, int argc) {
+  if (argc != 3) return DirectOp::None;
+  switch (math_op(own_name(name))) {
+    case MathOp::Add: return DirectOp::Add;
+    case MathOp::Sub: return DirectOp::Subtract;
+    case MathOp::Mul: return DirectOp::Multiply;
+    case MathOp::Div: return DirectOp::Divide;
+    case MathOp::Mod: return DirectOp::Remainder;
+    default: return DirectOp::None;
+  }
+}

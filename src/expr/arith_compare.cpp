@@ -57,3 +57,18 @@ QUARN_QUICK(quarnQuickCompare) {
   code = quarnSetResultFlag(interp, holds(relation_of(own_name(argv[0])), order_of(a, b)));
   return true;
 }
+
+// The evaluator compares two plain integers itself, as the quick form does.
+DirectOp quarnDirectCompare(std::string_view name, int argc) {
+  if (argc != 3) return DirectOp::None;
+  switch (relation_of(own_name(name))) {
+    case Relation::Eq: return DirectOp::Equal;
+    case Relation::Ne: return DirectOp::NotEqual;
+    case Relation::Lt: return DirectOp::Less;
+    case Relation::Gt: return DirectOp::Greater;
+    case Relation::Le: return DirectOp::LessEqual;
+    case Relation::Ge: return DirectOp::GreaterEqual;
+    case Relation::None: break;
+  }
+  return DirectOp::None;
+}

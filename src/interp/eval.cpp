@@ -248,14 +248,13 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
   const int argc = assembled.argc();
   if (end.direct == DirectOp::Undecided) [[unlikely]]
     decide_plain_command(script_, first, *entry);
+  const Value* given[kPlainWords];
+  for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
   if (end.direct != DirectOp::None) {
-    if (!run_direct(interp_, script_, first, end.direct, end.direct == DirectOp::Set ? &assembled[2] : nullptr))
-      return false;
+    if (!run_direct(interp_, first, end.direct, argc, given)) return false;
     code_ = RC_OK;
-  } else {
-    const Value* given[kPlainWords];
-    for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
-    if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) return false;
+  } else if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) {
+    return false;
   }
   count_command(interp_, end.is_set_site);
   return true;
@@ -546,6 +545,7 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
                                                    bool keep_vars) {
   QUARN_MARK();
   if (script.one_plain_command && !script.steps[0].plain_brackets && !subst_only && !keep_vars && quarn_quick_forms) {
+    if (run_lone_direct(interp, script)) return RC_OK;
     ReturnCode code;
     if (run_lone_quick(interp, script, code)) return code;
   }
