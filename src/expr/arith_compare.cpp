@@ -53,7 +53,7 @@ QUARN_HANDLER(quarnCommandCompare) {
 
 QUARN_QUICK(quarnQuickCompare) {
   int64_t a, b;
-  if (argc != 3 || !plain_integer(argv[1], a) || !plain_integer(argv[2], b)) return false;
+  if (argc != 3 || !known_integer(argv[1], a) || !known_integer(argv[2], b)) return false;
   code = quarnSetResultFlag(interp, holds(relation_of(own_name(argv[0])), order_of(a, b)));
   return true;
 }

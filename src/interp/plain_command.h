@@ -99,7 +99,7 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
 }
 [[gnu::always_inline]] inline bool run_direct_compare(Interp* interp, DirectOp op, const Value* const* words) {
   int64_t a, b;
-  if (!plain_integer(*words[1], a) || !plain_integer(*words[2], b)) return false;
+  if (!known_integer(*words[1], a) || !known_integer(*words[2], b)) return false;
   bool holds;
   switch (op) {
     case DirectOp::Equal: holds = a == b; break;
@@ -114,7 +114,7 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
 }
 [[gnu::always_inline]] inline bool run_direct_math(Interp* interp, DirectOp op, const Value* const* words) {
   int64_t a, b;
-  if (!plain_integer(*words[1], a) || !plain_integer(*words[2], b)) return false;
+  if (!known_integer(*words[1], a) || !known_integer(*words[2], b)) return false;
   const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
   uint64_t r;
   switch (op) {
@@ -122,11 +122,11 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
     case DirectOp::Subtract: r = ua - ub; break;
     case DirectOp::Multiply: r = ua * ub; break;
     case DirectOp::Divide:
-      if (b == 0) return false;
-      r = static_cast<uint64_t>(a / b);  // plain integers: no overflow
+      if (b == 0 || (b == -1 && a == INT64_MIN)) return false;  // the handler's faults
+      r = static_cast<uint64_t>(a / b);
       break;
     default:
-      if (b == 0) return false;
+      if (b == 0 || (b == -1 && a == INT64_MIN)) return false;
       r = static_cast<uint64_t>(a % b);
       break;
   }
