@@ -69,6 +69,7 @@ struct CompiledScript {
   std::string_view text;  // what the offsets refer to
   std::vector<ScriptStep> steps;
   bool one_plain_command = false;  // the whole script is one command of plain words
+  bool lone_plain = false;         // ... and none of them a bracketed command
 
   std::string_view token(const ScriptStep& s) const { return {text.data() + s.start, s.end - s.start}; }
   // The tokenizer state of a step, as the variable resolver and its excerpts read it.

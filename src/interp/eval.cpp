@@ -133,6 +133,7 @@ class Evaluation {
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
   [[gnu::always_inline]] Quick run_plain_quick(const ScriptStep* first);
   [[gnu::noinline]] Quick run_plain_assembled(const ScriptStep* first);
+  template <int Words>
   [[gnu::noinline]] Quick run_plain_held(const ScriptStep* first);
   bool run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
@@ -205,7 +206,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   } else {
     const ScriptStep& end = first[first->plain_command - 1];
     if (end.site_generation == interp_->command_generation && end.site_entry && end.site_entry->quick)
-      return run_plain_held(first);
+      return first->plain_command <= 4 ? run_plain_held<3>(first) : run_plain_held<kPlainWords>(first);
   }
   return run_plain_assembled(first);
 }
@@ -250,6 +251,8 @@ Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
 // words are worked out in order as the full path would (a variable read before a later
 // bracket is held as it was), and the command runs through its direct or quick form on them
 // where they are held; if it declines, they are dispatched as the full path would.
+// `Words` bounds the number of words (a small bound keeps the held values cheap to set up).
+template <int Words>
 Evaluation::Quick Evaluation::run_plain_held(const ScriptStep* first) {
   link_site();  // brackets run evaluations of their own
   const int argc = first->plain_command - 1;
@@ -259,8 +262,8 @@ Evaluation::Quick Evaluation::run_plain_held(const ScriptStep* first) {
   int last_bracket = 0;
   for (int i = argc - 1; i > 0 && !last_bracket; --i)
     if (first[i].type == PT_CMD) last_bracket = i;
-  Value held[kPlainWords];
-  const Value* given[kPlainWords];
+  Value held[Words];
+  const Value* given[Words];
   for (int i = 0; i < argc; ++i) {
     const ScriptStep& part = first[i];
     given[i] = &held[i];
@@ -277,7 +280,7 @@ Evaluation::Quick Evaluation::run_plain_held(const ScriptStep* first) {
   if (entry && entry->quick && !eval_hooks_on(interp_)) {
     if (end.direct == DirectOp::Undecided) [[unlikely]]
       decide_plain_command(script_, first, *entry);
-    if (end.direct != DirectOp::None ? run_direct(interp_, first, end.direct, argc, given)
+    if (end.direct != DirectOp::None ? run_direct(interp_, first, end.direct, argc, GivenWords{given})
                                      : entry->quick(interp_, argc, QuickWords{given, first}, code_)) {
       if (end.direct != DirectOp::None) code_ = RC_OK;
       count_command(interp_, end.is_set_site);
@@ -301,7 +304,7 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
   const Value* given[kPlainWords];
   for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
   if (end.direct != DirectOp::None) {
-    if (!run_direct(interp_, first, end.direct, argc, given)) return false;
+    if (!run_direct(interp_, first, end.direct, argc, GivenWords{given})) return false;
     code_ = RC_OK;
   } else if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) {
     return false;
@@ -594,7 +597,7 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
 [[gnu::always_inline]] inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only,
                                                    bool keep_vars) {
   QUARN_MARK();
-  if (script.one_plain_command && !script.steps[0].plain_brackets && !subst_only && !keep_vars && quarn_quick_forms) {
+  if (script.lone_plain && !subst_only && !keep_vars && quarn_quick_forms) {
     if (run_lone_direct(interp, script)) return RC_OK;
     ReturnCode code;
     if (run_lone_quick(interp, script, code)) return code;
