@@ -39,7 +39,7 @@ template <class Words>
   Var* var = remembered_var(interp, first[1], first[1].literal);
   if (!var || !is_plain_assignable(var)) return false;
   if (op == DirectOp::Set) {
-    if (is_literal_type(first[2].type)) assign_plain_literal(var, *value);
+    if (is_literal_type(first[2].type)) assign_plain_literal(var, *value, first[2].end - first[2].start);
     else assign_plain(var, *value);
   }
   interp->result = var->value;  // shared: the next result lets it go
