@@ -29,6 +29,11 @@ struct GivenWords {
   const Value* operator()(int i) const { return words[i]; }
 };
 
+[[gnu::always_inline]] inline bool set_flag(Interp* interp, bool flag) {
+  interp->result = interp->flag_texts[flag ? 1 : 0];
+  return true;
+}
+
 // The direct instructions: `words(i)` gives word i of the command (null when it is not held
 // where an instruction may read it). False, with nothing changed, for any case they do not take.
 template <class Words>
@@ -60,42 +65,32 @@ template <class Words>
   interp->result = var->value;
   return true;
 }
+// Comparison and arithmetic on two integers (words 1 and 2).
 template <class Words>
-[[gnu::always_inline]] inline bool run_direct_compare(Interp* interp, DirectOp op, const Words& words) {
-  int64_t a, b;
-  const Value* first_word = words(1);
-  const Value* second_word = words(2);
-  if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b)) return false;
-  bool holds;
-  switch (op) {
-    case DirectOp::Equal: holds = a == b; break;
-    case DirectOp::NotEqual: holds = a != b; break;
-    case DirectOp::Less: holds = a < b; break;
-    case DirectOp::Greater: holds = a > b; break;
-    case DirectOp::LessEqual: holds = a <= b; break;
-    default: holds = a >= b; break;
-  }
-  interp->result = interp->flag_texts[holds ? 1 : 0];
-  return true;
-}
-template <class Words>
-[[gnu::always_inline]] inline bool run_direct_math(Interp* interp, DirectOp op, const Words& words) {
+[[gnu::always_inline]] inline bool run_direct_binary(Interp* interp, DirectOp op, const Words& words) {
   int64_t a, b;
   const Value* first_word = words(1);
   const Value* second_word = words(2);
   if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b)) return false;
   const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+  const bool faults = b == 0 || (b == -1 && a == INT64_MIN);  // the handler's to report
   uint64_t r;
   switch (op) {
+    case DirectOp::Equal: return set_flag(interp, a == b);
+    case DirectOp::NotEqual: return set_flag(interp, a != b);
+    case DirectOp::Less: return set_flag(interp, a < b);
+    case DirectOp::Greater: return set_flag(interp, a > b);
+    case DirectOp::LessEqual: return set_flag(interp, a <= b);
+    case DirectOp::GreaterEqual: return set_flag(interp, a >= b);
     case DirectOp::Add: r = ua + ub; break;
     case DirectOp::Subtract: r = ua - ub; break;
-    case DirectOp::Multiply: r = ua * ub; break;
+    case DirectOp::Multiply: r = ua * ub; break;  // wraps, as the handler does
     case DirectOp::Divide:
-      if (b == 0 || (b == -1 && a == INT64_MIN)) return false;  // the handler's faults
+      if (faults) return false;
       r = static_cast<uint64_t>(a / b);
       break;
     default:
-      if (b == 0 || (b == -1 && a == INT64_MIN)) return false;
+      if (faults) return false;
       r = static_cast<uint64_t>(a % b);
       break;
   }
@@ -105,17 +100,7 @@ template <class Words>
 template <class Words>
 [[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
                                               const Words& words) {
-  switch (op) {
-    case DirectOp::Set:
-    case DirectOp::Read: return run_direct_assign(interp, first, op, words);
-    case DirectOp::StepUp:
-    case DirectOp::StepDown: return run_direct_step(interp, first, op, argc, words);
-    case DirectOp::Add:
-    case DirectOp::Subtract:
-    case DirectOp::Multiply:
-    case DirectOp::Divide:
-    case DirectOp::Remainder: return run_direct_math(interp, op, words);
-    default: return run_direct_compare(interp, op, words);
-  }
+  if (op == DirectOp::Set || op == DirectOp::Read) return run_direct_assign(interp, first, op, words);
+  if (op == DirectOp::StepUp || op == DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words);
+  return run_direct_binary(interp, op, words);
 }
-

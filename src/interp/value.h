@@ -241,12 +241,15 @@ class Value {
       const auto at = reinterpret_cast<uintptr_t>(t.data()), from = reinterpret_cast<uintptr_t>(text.data());
       return at >= from && at <= from + text.capacity();
     }
-    void drop_forms() {
+    [[gnu::always_inline]] void drop_forms() {
       has_integer = false;
       wide_integer = false;
       text_due = false;
-      if (forms[0]) forms[0].reset();
-      if (forms[1]) forms[1].reset();
+      if (forms[0] || forms[1]) [[unlikely]] drop_kept_forms();
+    }
+    [[gnu::noinline]] void drop_kept_forms() {
+      forms[0].reset();
+      forms[1].reset();
     }
   };
   // This value's text, forms dropped, when no other value holds it (its storage can be
