@@ -206,7 +206,7 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   } else {
     const ScriptStep& end = first[first->plain_command - 1];
     if (end.site_generation == interp_->command_generation && end.site_entry && end.site_entry->quick)
-      return first->plain_command <= 4 ? run_plain_held<3>(first) : run_plain_held<kPlainWords>(first);
+      return first->plain_command <= 5 ? run_plain_held<4>(first) : run_plain_held<kPlainWords>(first);
   }
   return run_plain_assembled(first);
 }
