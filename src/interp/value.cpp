@@ -102,6 +102,11 @@ Value::Rep* Value::make_rep(std::string_view text) {
   return new Rep(std::string(text));
 }
 
+Value::Rep* Value::make_empty_rep() {
+  if (Rep* rep = stock_gone || !kThreadCaches ? nullptr : stock().take()) return rep;  // stocked empty
+  return new Rep(std::string());
+}
+
 Value::Rep* Value::make_rep(std::string&& text) {
   if (Rep* rep = stock_gone || !kThreadCaches ? nullptr : stock().take()) {
     rep->text = std::move(text);

@@ -212,7 +212,7 @@ class Value {
       rep_->drop_forms();
     } else {
       release();
-      rep_ = make_rep(std::string_view());
+      rep_ = make_empty_rep();
     }
     rep_->integer = value;
     const bool plain = value > -kKeptIntegerLimit && value < kKeptIntegerLimit;
@@ -277,6 +277,7 @@ class Value {
   // change hands on every command do not call the allocator.
   static Rep* make_rep(std::string_view text);
   static Rep* make_rep(std::string&& text);
+  static Rep* make_empty_rep();
   static void destroy(Rep* rep);
   struct Stock;
   static Stock& stock();
