@@ -7,21 +7,52 @@
 #include "support/list.h"
 
 namespace {
-// Pushes a procedure frame and drops it on every way out (errors, die, exceptions).
+// Most frames a procedure keeps for its next calls (a recursion takes one per level).
+constexpr size_t kSpareProcFrames = 32;
+
+// Pushes a procedure frame and drops it on every way out (errors, die, exceptions). A
+// procedure whose parameters bind fresh takes a frame its finished calls left, its
+// variables already made, and gives the frame back when they are still just the parameters.
 class FrameScope {
  public:
-  FrameScope(Interp* interp, std::string_view proc_name)
-      : interp_(interp), frame_(quarnPushCallFrame(interp, proc_name)) {}
+  FrameScope(Interp* interp, ProcDef& def, std::string_view proc_name) : interp_(interp), def_(def) {
+    if (def.spare_frames.empty()) {
+      frame_ = quarnPushCallFrame(interp, proc_name);
+      return;
+    }
+    std::unique_ptr<CallFrame> kept = std::move(def.spare_frames.back());
+    def.spare_frames.pop_back();
+    frame_ = quarnPushCallFrame(interp, proc_name, std::move(kept));
+    reused_ = true;
+  }
   ~FrameScope() {
     interp_->frame = frame_;  // in case a body left another frame current
-    quarnDropCallFrame(interp_);
+    if (!give_back()) quarnDropCallFrame(interp_);
   }
   FrameScope(const FrameScope&) = delete;
   FrameScope& operator=(const FrameScope&) = delete;
+  // The frame holds the parameters' variables already, in order.
+  bool reused() const { return reused_; }
 
  private:
+  bool give_back() {
+    // the version stays the bound one while no variable is added or removed
+    if (frame_->version != def_.bound_version || def_.spare_frames.size() >= kSpareProcFrames ||
+        frame_->vars.size() != static_cast<size_t>(def_.bound_count))
+      return false;
+    for (const std::shared_ptr<Var>& var : frame_->vars)
+      if (!quarnLocalReusable(var)) return false;
+    std::unique_ptr<CallFrame> frame = quarnPopCallFrame(interp_);
+    if (!frame) return false;
+    for (const std::shared_ptr<Var>& var : frame->vars) var->value = Value();
+    def_.spare_frames.push_back(std::move(frame));  // room reserved with the definition
+    return true;
+  }
+
   Interp* interp_;
+  ProcDef& def_;
   CallFrame* frame_;
+  bool reused_ = false;
 };
 
 // Removes one pair of enclosing double quotes from a text longer than one character.
@@ -83,21 +114,29 @@ bool distinct_local_names(const std::vector<ProcParam>& params) {
 }
 
 // Binds the call's words to the parameters in the current (new) frame; reports failures.
-bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
+// A reused frame holds the variables already, one per named parameter in order.
+bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv, bool reused) {
   const int count = static_cast<int>(def.params.size());
   int k = 1;  // the word the next bound parameter takes
-  for (int i = 0; i < count; ++i) {
+  const std::vector<std::shared_ptr<Var>>& vars = interp->frame->vars;
+  for (int i = 0, bound = 0; i < count; ++i) {
     const ProcParam& param = def.params[i];
     if (param.name.empty()) continue;
-    const bool last = i == count - 1;
-    Value value = param.default_value;
-    if (k < argc) value = last && argc - k > 1 && param.name == "args" ? Value(join_rest(k, argc, argv)) : argv[k];
-    ++k;
-    if (def.fresh_binding) {
-      quarnAddLocal(interp, param.name, value);
-      continue;
+    const Value* value = &param.default_value;
+    Value rest;
+    if (k < argc) {
+      value = &argv[k];
+      if (i == count - 1 && argc - k > 1 && param.name == "args") {
+        rest = join_rest(k, argc, argv);
+        value = &rest;
+      }
     }
-    if (set_var_value(interp, param.name, value) != 0) {
+    ++k;
+    if (reused) {
+      quarnRebindLocal(interp, vars[bound++].get(), *value);
+    } else if (def.fresh_binding) {
+      quarnAddLocal(interp, param.name, *value);
+    } else if (set_var_value(interp, param.name, *value) != 0) {
       quarnError(interp, "proc '%s' Failed to set variable '%s'\r\n", argv[0].c_str(), param.name.c_str());
       quarnError(interp, "proc: Exception calling '%s'\r\n", argv[0].c_str());
       interp->result.clear();
@@ -109,8 +148,8 @@ bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
 
 ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   std::shared_ptr<ProcDef> keep = def.shared_from_this();  // the body outlives a rename or undef
-  FrameScope scope(interp, argv[0]);
-  if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
+  FrameScope scope(interp, def, argv[0]);
+  if (!bind_params(interp, def, argc, argv, scope.reused())) return RC_ERROR;
   if (def.fresh_binding) interp->frame->version = def.bound_version;
   return quarnEval(interp, keep->body);
 }
@@ -132,6 +171,8 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
     if (!parse_param(interp, name, elements[i], def->params[i])) return nullptr;
   def->fresh_binding = distinct_local_names(def->params);
   def->bound_version = quarnNextGeneration();
+  for (const ProcParam& param : def->params) def->bound_count += param.name.empty() ? 0 : 1;
+  if (def->fresh_binding) def->spare_frames.reserve(kSpareProcFrames);
   return def;
 }
 

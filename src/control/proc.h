@@ -30,6 +30,10 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   // The version of a frame just filled by a fresh binding: every such frame holds the same
   // names in the same places, so lookups remembered in the body hold from call to call.
   uint64_t bound_version = 0;
+  int bound_count = 0;  // parameters with a name: the variables a fresh binding makes
+  // Frames of finished calls whose variables are still just the bound parameters (their values
+  // let go): later calls bind into them instead of making frame and variables anew.
+  std::vector<std::unique_ptr<CallFrame>> spare_frames;
 
   ProcDef() = default;
   ~ProcDef();

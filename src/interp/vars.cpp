@@ -165,7 +165,8 @@ std::shared_ptr<Var> new_var() {
 
 namespace {
 // Every field of a record back to its start (as Var{} has them), the texts' storage kept;
-// cheaper than assigning a fresh record on every procedure return. Keep in step with Var.
+// cheaper than assigning a fresh record on every procedure return. Keep in step with Var
+// (and with quarnLocalReusable).
 // The name stays: add_var gives it anew, and a call of the same procedure again finds it
 // already there.
 void reset_var(Var& var) {

@@ -53,6 +53,17 @@ TEST(Proc, FramesAreLocal) {
   });
 }
 
+// A call's frame may be kept for the next call: whatever a call made of its parameters (a
+// constant, an array, a new order, a longer list) must not reach the next call.
+TEST(Proc, FinishedCallsLeaveNothingBehind) {
+  ExpectScriptCases({
+      {"proc p {a} {if {eq $a 1} {const a 1 -nocomplain; return c}; set a 2}; p 1; p 3", "", "2", RC_OK},
+      {"proc p {a} {if {eq $a 1} {set a(k) v}; array exists a}; p 1; p 2", "", "0", RC_OK},
+      {"proc p {a b} {unset a; set a 0; return $a$b}; p 1 2; p 3 4", "", "04", RC_OK},
+      {"proc p {a args} {return $a|$args}; p 1 2 3; p x", "", "x|", RC_OK},
+  });
+}
+
 TEST(Proc, DefinitionErrors) {
   ExpectScriptCases({
       {"proc puts {} {}", "proc: 'puts' is already defined \r\n", "", RC_ERROR},
