@@ -40,11 +40,12 @@ class FrameScope {
     if (frame_->version != def_.bound_version || def_.spare_frames.size() >= kSpareProcFrames ||
         frame_->vars.size() != static_cast<size_t>(def_.bound_count))
       return false;
-    for (const std::shared_ptr<Var>& var : frame_->vars)
+    for (const std::shared_ptr<Var>& var : frame_->vars) {
       if (!quarnLocalReusable(var)) return false;
+      var->value = Value();  // let go now either way: a dropped frame lets go of it too
+    }
     std::unique_ptr<CallFrame> frame = quarnPopCallFrame(interp_);
     if (!frame) return false;
-    for (const std::shared_ptr<Var>& var : frame->vars) var->value = Value();
     def_.spare_frames.push_back(std::move(frame));  // room reserved with the definition
     return true;
   }
@@ -151,6 +152,7 @@ ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   FrameScope scope(interp, def, argv[0]);
   if (!bind_params(interp, def, argc, argv, scope.reused())) return RC_ERROR;
   if (def.fresh_binding) interp->frame->version = def.bound_version;
+  if (def.body_run && def.body_run->interp() == interp) return def.body_run->run();
   return quarnEval(interp, keep->body);
 }
 }  // namespace
@@ -164,6 +166,7 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   auto def = std::make_shared<ProcDef>();
   def->arg_text.assign(arg_text);
   def->body.assign(body);
+  def->body_run.emplace(interp, def->body);
   ListItems elements;
   read_list(def->arg_text, elements);
   def->params.resize(elements.size());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   std::string arg_text;
   Value body;
   std::vector<ProcParam> params;
+  // Runs the body in the interpreter that defined the procedure, its compiled form found once.
+  std::optional<RepeatedScript> body_run;
   bool placed = false;  // the body's place in its file is kept (errors inside name their line)
   // The parameter names are distinct and local (no "::"): binding them to a fresh frame
   // needs no lookup of names already there.

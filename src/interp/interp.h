@@ -240,6 +240,7 @@ class RepeatedScript {
   RepeatedScript(Interp* interp, const Value& text) : interp_(interp), text_(text) {}
   ReturnCode run();
   const Value& text() const { return text_; }
+  Interp* interp() const { return interp_; }
 
  private:
   Interp* interp_;

@@ -19,9 +19,11 @@ inline void quarnRebindLocal(Interp* interp, Var* var, const Value& value) {
 }
 
 // Whether a finished call's variable may be bound again: nothing but its value changed since
-// binding (no link, array, stack or flag; see reset_var) and nothing else holds it.
+// binding (no array, stack or flag; see reset_var) and nothing else holds it. The caller
+// knows the frame still holds the records binding made (a link or element link is always
+// a record of its own).
 inline bool quarnLocalReusable(const std::shared_ptr<Var>& var) {
   const Var& v = *var;
-  return var.use_count() == 1 && v.type == VT_AUTO && !v.linked && !v.link_target && !v.is_member && !v.is_const &&
-         !v.is_protected && !v.nocase && !v.stack_store && !v.array_store && v.subscript.empty();
+  return var.use_count() == 1 && v.type == VT_AUTO && !v.link_target && !v.is_member && !v.is_const &&
+         !v.is_protected && !v.nocase && !v.stack_store && !v.array_store;
 }
