@@ -152,6 +152,8 @@ ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   FrameScope scope(interp, def, argv[0]);
   if (!bind_params(interp, def, argc, argv, scope.reused())) return RC_ERROR;
   if (def.fresh_binding) interp->frame->version = def.bound_version;
+  ReturnCode code;
+  if (def.return_body && quarnRunReturnBody(interp, def, *def.return_body, code)) return code;
   if (def.body_run && def.body_run->interp() == interp) return def.body_run->run();
   return quarnEval(interp, keep->body);
 }
@@ -167,6 +169,7 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   def->arg_text.assign(arg_text);
   def->body.assign(body);
   def->body_run.emplace(interp, def->body);
+  def->return_body = quarnReturnBodyOf(interp, def->body);
   ListItems elements;
   read_list(def->arg_text, elements);
   def->params.resize(elements.size());

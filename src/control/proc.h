@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/proc_body.h"
 #include "interp/interp.h"
 
 // Deepest frame level a procedure may be called from.
@@ -26,6 +27,7 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   std::vector<ProcParam> params;
   // Runs the body in the interpreter that defined the procedure, its compiled form found once.
   std::optional<RepeatedScript> body_run;
+  std::unique_ptr<ReturnBody> return_body;  // a body `return [command]`: its shortcut
   bool placed = false;  // the body's place in its file is kept (errors inside name their line)
   // The parameter names are distinct and local (no "::"): binding them to a fresh frame
   // needs no lookup of names already there.

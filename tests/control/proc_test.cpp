@@ -64,6 +64,20 @@ TEST(Proc, FinishedCallsLeaveNothingBehind) {
   });
 }
 
+// A body that is one `return [command]`: the command's codes, the count of commands and a
+// `return` that is no longer the built-in, as a body run command by command has them.
+TEST(Proc, BodyReturningABracketedCommand) {
+  ExpectScriptCases({
+      {"proc p {a b} {return [+ $a $b]}; p 2 3", "", "5", RC_OK},
+      {"proc p {} {return [break]}; set n 0; while {< $n 3} {incr n; p; incr n 10}; set n", "", "11", RC_OK},
+      {"proc p {} {return [continue]}; set n 0; while {< $n 3} {incr n; p; incr n 10}; set n", "", "3", RC_OK},
+      {"proc p {} {return [return -code error zz]}; list [catch p m] $m", "", "1 zz", RC_OK},
+      {"proc p {} {return [error oops]}; p", "", "oops", RC_ERROR},
+      {"proc p {} {return [+ 1 2]}; set a [info cmdcount]; p; - [info cmdcount] $a", "", "5", RC_OK},
+      {"proc p {} {return [+ 1 2]}; p; rename return ret0; proc return {v} {ret0 <$v>}; p", "", "<3>", RC_OK},
+  });
+}
+
 TEST(Proc, DefinitionErrors) {
   ExpectScriptCases({
       {"proc puts {} {}", "proc: 'puts' is already defined \r\n", "", RC_ERROR},
