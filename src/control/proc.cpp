@@ -36,16 +36,24 @@ class FrameScope {
 
  private:
   bool give_back() {
-    // the version stays the bound one while no variable is added or removed
-    if (frame_->version != def_.bound_version || def_.spare_frames.size() >= kSpareProcFrames ||
-        frame_->vars.size() != static_cast<size_t>(def_.bound_count))
+    // The version stays the bound one while no variable is added or removed; with variables
+    // only added, the parameters are still the first records and the rest go.
+    const size_t bound = static_cast<size_t>(def_.bound_count);
+    const bool only_bound = frame_->version == def_.bound_version;
+    if (def_.spare_frames.size() >= kSpareProcFrames || frame_->vars.size() < bound ||
+        (only_bound ? frame_->vars.size() != bound : !def_.fresh_binding || frame_->removed))
       return false;
-    for (const std::shared_ptr<Var>& var : frame_->vars) {
+    for (size_t i = 0; i < bound; ++i) {
+      const std::shared_ptr<Var>& var = frame_->vars[i];
       if (!quarnLocalReusable(var)) return false;
       var->value = Value();  // let go now either way: a dropped frame lets go of it too
     }
     std::unique_ptr<CallFrame> frame = quarnPopCallFrame(interp_);
     if (!frame) return false;
+    if (!only_bound) {
+      quarnDropLocals(frame.get(), bound);
+      frame->version = def_.bound_version;
+    }
     def_.spare_frames.push_back(std::move(frame));  // room reserved with the definition
     return true;
   }

@@ -82,6 +82,7 @@ CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name, std::u
   frame->parent = interp->frame;
   frame->argc = 0;
   frame->argv = nullptr;
+  frame->removed = false;
   if (frame->proc_name != proc_name) frame->proc_name.assign(proc_name.data(), proc_name.size());
   interp->frame_store.push_back(std::move(frame));
   interp->frame = interp->frame_store.back().get();
@@ -111,11 +112,7 @@ void quarnDropCallFrame(Interp* interp) {
       std::unique_ptr<CallFrame> frame = std::move(*it);
       interp->frame_store.erase(it);
       drop_vars(frame.get());  // the variables go now, as they would with the frame
-      if (interp->spare_frames.size() < kSpareFrames) {
-        frame->index.clear();
-        frame->indexed_size = 0;
-        interp->spare_frames.push_back(std::move(frame));
-      }
+      if (interp->spare_frames.size() < kSpareFrames) interp->spare_frames.push_back(std::move(frame));
       break;
     }
   }

@@ -83,6 +83,10 @@ struct CallFrame {
   // is reused: a lookup remembered with it holds while it is unchanged.
   uint64_t version = 0;
   std::string proc_name;         // empty for the global frame
+  // Records of variables this frame let go of, emptied, for its next variables: frames are
+  // kept for later calls, so a call's variables are seldom made anew.
+  std::vector<std::shared_ptr<Var>> spare_vars;
+  bool removed = false;          // a variable was removed since the frame was pushed
 
   Var* find(std::string_view name) const;  // exact name, newest first
 };

@@ -1,6 +1,7 @@
 // Filling a procedure's new frame with its parameters.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 // Adds a new plain variable to the current frame without looking for one of the same name:
 // for a procedure's fresh frame, whose parameter names are distinct and local.
 void quarnAddLocal(Interp* interp, std::string_view name, const Value& value);
+// Removes a finished call's variables from `first` on, its records kept for the frame's next
+// variables (the variable layer's own release).
+void quarnDropLocals(CallFrame* frame, size_t first);
 // Binds a parameter into a variable a finished call of the same procedure left in a frame
 // now current again: as quarnAddLocal would have made it.
 inline void quarnRebindLocal(Interp* interp, Var* var, const Value& value) {

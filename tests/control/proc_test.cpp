@@ -61,6 +61,8 @@ TEST(Proc, FinishedCallsLeaveNothingBehind) {
       {"proc p {a} {if {eq $a 1} {set a(k) v}; array exists a}; p 1; p 2", "", "0", RC_OK},
       {"proc p {a b} {unset a; set a 0; return $a$b}; p 1 2; p 3 4", "", "04", RC_OK},
       {"proc p {a args} {return $a|$args}; p 1 2 3; p x", "", "x|", RC_OK},
+      {"proc p {a} {if {eq $a 1} {set x 5}; info exists x}; p 1; p 2", "", "0", RC_OK},
+      {"proc p {a} {set x $a; unset a; set a 9; return $x$a}; p 1; p 2", "", "29", RC_OK},
   });
 }
 
