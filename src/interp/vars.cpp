@@ -391,7 +391,10 @@ ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std:
     return quarnSetResult(interp, read_value(var));
   }
   if (var) return write_var(interp, var, name, *value, report, source);
-  store_var(interp, name, *value, -1, source);
+  if (!name.empty()) {  // missing: made in the frame the name selects, without a second search
+    std::string_view local = name;
+    add_var(var_frame(interp, local, -1), local, *value, source);
+  }
   return source ? quarnSetResult(interp, *source) : quarnSetResult(interp, *value);
 }
 
