@@ -82,7 +82,10 @@ ReturnCode eval_condition(Interp* interp, RepeatedScript& condition, TruthRule r
   if (quarn_condition_check && !condition.text().form(FormKind::Script)) [[unlikely]]
     quarn_condition_check(interp, condition.text());  // once: the text is kept compiled after its first run
   ReturnCode code = condition.run();
-  truth = truth_of(interp->result, rule, false);
+  // a test's shared flag needs no reading
+  if (interp->result.same_text(interp->flag_texts[1])) truth = true;
+  else if (interp->result.same_text(interp->flag_texts[0])) truth = false;
+  else truth = truth_of(interp->result, rule, false);
   return code;
 }
 

@@ -115,23 +115,37 @@ QUARN_HANDLER(quarnCommandMath) {
 
 QUARN_QUICK(quarnQuickMath) {
   int64_t a, b;
-  if (argc != 3 || !plain_integer(argv[1], a) || !plain_integer(argv[2], b)) return false;
+  if (argc != 3 || !known_integer(argv[1], a) || !known_integer(argv[2], b)) return false;
   const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
   uint64_t r;
+  const bool faults = b == 0 || (b == -1 && a == kMin);  // the handler's to report
   switch (math_op(own_name(argv[0]))) {
     case MathOp::Add: r = ua + ub; break;
     case MathOp::Sub: r = ua - ub; break;
     case MathOp::Mul: r = ua * ub; break;  // wraps, as the handler does
-    case MathOp::Div:  // plain integers: only a zero divisor is the handler's to report
-      if (b == 0) return false;
+    case MathOp::Div:
+      if (faults) return false;
       r = static_cast<uint64_t>(a / b);
       break;
     case MathOp::Mod:
-      if (b == 0) return false;
+      if (faults) return false;
       r = static_cast<uint64_t>(a % b);
       break;
     default: return false;
   }
   code = quarnSetResultInteger(interp, static_cast<int64_t>(r));
   return true;
+}
+
+// The evaluator works the same five operations on two plain integers itself.
+DirectOp quarnDirectMath(std::string_view name, int argc) {
+  if (argc != 3) return DirectOp::None;
+  switch (math_op(own_name(name))) {
+    case MathOp::Add: return DirectOp::Add;
+    case MathOp::Sub: return DirectOp::Subtract;
+    case MathOp::Mul: return DirectOp::Multiply;
+    case MathOp::Div: return DirectOp::Divide;
+    case MathOp::Mod: return DirectOp::Remainder;
+    default: return DirectOp::None;
+  }
 }

@@ -53,7 +53,22 @@ QUARN_HANDLER(quarnCommandCompare) {
 
 QUARN_QUICK(quarnQuickCompare) {
   int64_t a, b;
-  if (argc != 3 || !plain_integer(argv[1], a) || !plain_integer(argv[2], b)) return false;
+  if (argc != 3 || !known_integer(argv[1], a) || !known_integer(argv[2], b)) return false;
   code = quarnSetResultFlag(interp, holds(relation_of(own_name(argv[0])), order_of(a, b)));
   return true;
+}
+
+// The evaluator compares two plain integers itself, as the quick form does.
+DirectOp quarnDirectCompare(std::string_view name, int argc) {
+  if (argc != 3) return DirectOp::None;
+  switch (relation_of(own_name(name))) {
+    case Relation::Eq: return DirectOp::Equal;
+    case Relation::Ne: return DirectOp::NotEqual;
+    case Relation::Lt: return DirectOp::Less;
+    case Relation::Gt: return DirectOp::Greater;
+    case Relation::Le: return DirectOp::LessEqual;
+    case Relation::Ge: return DirectOp::GreaterEqual;
+    case Relation::None: break;
+  }
+  return DirectOp::None;
 }

@@ -51,6 +51,11 @@ NumberText write_element(int64_t v, const StepOptions& o) {
   }
 }
 
+// Whether a member of the family counts up ("incr", "++") rather than down.
+bool is_increment_name(std::string_view name) {
+  return is_word(name, "incr") || is_word(name, "++") || ascii_iequals(name, "incr");
+}
+
 // Steps a non-negative plain integer text by one in place when only its last digit changes
 // ("41" to "42", not "49" to "50" or "10" to "9"); false, unchanged, otherwise.
 bool step_last_digit(Value& value, bool add) {
@@ -114,8 +119,7 @@ QUARN_HANDLER(quarnCommandIncOne) {
 QUARN_HANDLER(quarnCommandIncr) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  std::string_view name = own_name(argv[0]);
-  bool add = name == "++" || ascii_iequals(name, "incr");
+  const bool add = is_increment_name(own_name(argv[0]));
   StepOptions o = read_step_options(argc, argv);
   Var* var = scalar_var(interp, argv[1]);
   if (!var) {
@@ -138,8 +142,7 @@ QUARN_QUICK(quarnQuickIncr) {
   Var* var = argv.variable(interp, 1);
   int64_t v;
   if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
-  std::string_view name = own_name(argv[0]);
-  const bool add = is_word(name, "incr") || is_word(name, "++") || ascii_iequals(name, "incr");
+  const bool add = is_increment_name(own_name(argv[0]));
   const int64_t stepped = add ? v + step : v - step;  // 18 digits each: no overflow
   var->modified = true;
   if (step != 1 || var->value.text_due() || !step_last_digit(var->value, add)) var->value.set_integer(stepped);
@@ -147,4 +150,10 @@ QUARN_QUICK(quarnQuickIncr) {
   interp->result = var->value;  // shared: the next script's start lets it go
   code = RC_OK;
   return true;
+}
+
+// The evaluator steps a plain variable holding a plain integer itself, as the quick form does.
+DirectOp quarnDirectIncr(std::string_view name, int argc) {
+  if (argc != 2 && argc != 3) return DirectOp::None;
+  return is_increment_name(own_name(name)) ? DirectOp::StepUp : DirectOp::StepDown;
 }

@@ -21,12 +21,12 @@ inline std::string_view own_name(std::string_view name) {
 // read_integer of a word, through the integer kept with it when it has one.
 inline int64_t word_integer(const Value& word) {
   int64_t v;
-  return plain_integer(word, v) ? v : read_integer(word);
+  return known_integer(word, v) ? v : read_integer(word);
 }
 // Whether is_float_text holds for a word (never for one holding a kept integer).
 inline bool float_word(const Value& word) {
   int64_t v;
-  return !word.kept_integer(v) && is_float_text(word);
+  return !word.kept_any_integer(v) && is_float_text(word);
 }
 
 inline ReturnCode set_number_result(Interp* interp, const NumberText& text) {

@@ -36,3 +36,8 @@ inline bool plain_integer(const Value& word, int64_t& out) {
   word.keep_integer(out);
   return true;
 }
+// The same, or any 64-bit integer kept with the value (for readers that treat every 64-bit
+// integer alike, wrapping as the full readers do).
+inline bool known_integer(const Value& word, int64_t& out) {
+  return word.kept_any_integer(out) || plain_integer(word, out);
+}

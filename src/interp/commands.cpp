@@ -7,9 +7,9 @@ namespace {
 const CommandSpec kCommands[] = {
     {"eval", quarnCommandEval},
     {"subst", quarnCommandSubst},
-    {"=", quarnCommandSet, quarnQuickSet},
-    {"set", quarnCommandSet, quarnQuickSet},
-    {"variable", quarnCommandSet, quarnQuickSet},
+    {"=", quarnCommandSet, quarnQuickSet, quarnDirectSet},
+    {"set", quarnCommandSet, quarnQuickSet, quarnDirectSet},
+    {"variable", quarnCommandSet, quarnQuickSet, quarnDirectSet},
     {"const", quarnCommandConst},
     {"global", quarnCommandGlobal},
     {"setresult", quarnCommandSetResult},

@@ -152,4 +152,5 @@ void compile_script(CompiledScript& out) {
   }
   out.steps.shrink_to_fit();
   out.one_plain_command = !out.steps.empty() && out.steps[0].plain_command == out.steps.size();
+  out.lone_plain = out.one_plain_command && !out.steps[0].plain_brackets;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interp/direct_op.h"
 #include "interp/tokenizer.h"
 #include "interp/value.h"
 
@@ -20,14 +21,6 @@ enum class StepKind : uint8_t {
   Part,        // a word part: new word or appended to the last one
   Dispatch,    // a command end: run the assembled words
   ParseError,  // the tokenizer failed here: report and stop
-};
-
-// How a plain command runs when its command is a built-in the evaluator runs itself.
-enum class DirectOp : uint8_t {
-  Undecided,  // not yet looked at for the command the site found
-  None,       // through the command's quick form or handler
-  Set,        // set NAME VALUE, NAME a literal plain name
-  Read,       // set NAME
 };
 
 struct ScriptStep {
@@ -76,6 +69,7 @@ struct CompiledScript {
   std::string_view text;  // what the offsets refer to
   std::vector<ScriptStep> steps;
   bool one_plain_command = false;  // the whole script is one command of plain words
+  bool lone_plain = false;         // ... and none of them a bracketed command
 
   std::string_view token(const ScriptStep& s) const { return {text.data() + s.start, s.end - s.start}; }
   // The tokenizer state of a step, as the variable resolver and its excerpts read it.

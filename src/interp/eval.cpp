@@ -133,6 +133,8 @@ class Evaluation {
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
   [[gnu::always_inline]] Quick run_plain_quick(const ScriptStep* first);
   [[gnu::noinline]] Quick run_plain_assembled(const ScriptStep* first);
+  template <int Words>
+  [[gnu::noinline]] Quick run_plain_held(const ScriptStep* first);
   bool run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                         const ScriptStep* parts = nullptr);
@@ -201,6 +203,10 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   if (!first->plain_brackets) {
     const Quick quick = run_plain_quick(first);
     if (quick != Quick::Declined) return quick;
+  } else {
+    const ScriptStep& end = first[first->plain_command - 1];
+    if (end.site_generation == interp_->command_generation && end.site_entry && end.site_entry->quick)
+      return first->plain_command <= 4 ? run_plain_held<3>(first) : run_plain_held<kPlainWords>(first);
   }
   return run_plain_assembled(first);
 }
@@ -241,6 +247,53 @@ Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
   return go_on(ran) ? Quick::Ran : Quick::Ended;
 }
 
+// A plain command with bracketed words whose site found a command with a quick form: its
+// words are worked out in order as the full path would (a variable read before a later
+// bracket is held as it was), and the command runs through its direct or quick form on them
+// where they are held; if it declines, they are dispatched as the full path would.
+// `Words` bounds the number of words (a small bound keeps the held values cheap to set up).
+template <int Words>
+Evaluation::Quick Evaluation::run_plain_held(const ScriptStep* first) {
+  link_site();  // brackets run evaluations of their own
+  const int argc = first->plain_command - 1;
+  const ScriptStep& end = first[argc];
+  site_.offset = first->start;
+  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
+  int last_bracket = 0;
+  for (int i = argc - 1; i > 0 && !last_bracket; --i)
+    if (first[i].type == PT_CMD) last_bracket = i;
+  Value held[Words];
+  const Value* given[Words];
+  for (int i = 0; i < argc; ++i) {
+    const ScriptStep& part = first[i];
+    given[i] = &held[i];
+    if (is_literal_type(part.type)) {
+      given[i] = &literal_of(part);
+    } else if (const Var* var = part.type == PT_VAR ? plain_var(part) : nullptr) {
+      if (i < last_bracket) held[i] = var->value;
+      else given[i] = &var->value;
+    } else if (!set_word(part, held[i])) {  // a bracket, or a missing variable reported
+      return Quick::Ended;
+    }
+  }
+  CommandEntry* entry = site_command(end, *first);
+  if (entry && entry->quick && !eval_hooks_on(interp_)) {
+    if (end.direct == DirectOp::Undecided) [[unlikely]]
+      decide_plain_command(script_, first, *entry);
+    if (end.direct != DirectOp::None ? run_direct(interp_, first, end.direct, argc, GivenWords{given})
+                                     : entry->quick(interp_, argc, QuickWords{given, first}, code_)) {
+      if (end.direct != DirectOp::None) code_ = RC_OK;
+      count_command(interp_, end.is_set_site);
+      return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
+    }
+  }
+  WordVector& assembled = words();
+  for (int i = 0; i < argc; ++i) assembled.add() = *given[i];
+  const Ran ran = entry ? run_known(entry) : run_unknown();
+  assembled.clear();
+  return go_on(ran) ? Quick::Ran : Quick::Ended;
+}
+
 // The direct or quick form of a plain command on its assembled words; false, with nothing
 // changed, when it declines.
 bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first) {
@@ -248,14 +301,13 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
   const int argc = assembled.argc();
   if (end.direct == DirectOp::Undecided) [[unlikely]]
     decide_plain_command(script_, first, *entry);
+  const Value* given[kPlainWords];
+  for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
   if (end.direct != DirectOp::None) {
-    if (!run_direct(interp_, script_, first, end.direct, end.direct == DirectOp::Set ? &assembled[2] : nullptr))
-      return false;
+    if (!run_direct(interp_, first, end.direct, argc, GivenWords{given})) return false;
     code_ = RC_OK;
-  } else {
-    const Value* given[kPlainWords];
-    for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
-    if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) return false;
+  } else if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) {
+    return false;
   }
   count_command(interp_, end.is_set_site);
   return true;
@@ -545,7 +597,8 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
 [[gnu::always_inline]] inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only,
                                                    bool keep_vars) {
   QUARN_MARK();
-  if (script.one_plain_command && !script.steps[0].plain_brackets && !subst_only && !keep_vars && quarn_quick_forms) {
+  if (script.lone_plain && !subst_only && !keep_vars && quarn_quick_forms) {
+    if (run_lone_direct(interp, script)) return RC_OK;
     ReturnCode code;
     if (run_lone_quick(interp, script, code)) return code;
   }

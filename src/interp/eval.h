@@ -54,7 +54,7 @@ struct HookRun {
   bool profiled = false;
   int64_t started = 0;  // profiling start, in steady-clock ticks
 };
-inline bool eval_hooks_on(const Interp* interp) {
+[[gnu::always_inline]] inline bool eval_hooks_on(const Interp* interp) {
   return interp->trace_on || quarn_options.stacktrace || quarn_options.single_step || quarn_options.profiling;
 }
 // Before the handler: trace line, call-stack record, single-step prompt.

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "interp/direct_op.h"
 #include "interp/value.h"
 #include "support/diagnostics.h"
 #include "support/format_check.h"
@@ -119,6 +120,7 @@ struct CommandEntry {
   std::shared_ptr<void> private_data;  // procedure definition; aliases share it
   uint16_t flags = 0;                  // 1 marks a procedure
   QuickHandler quick = nullptr;
+  DirectChooser direct = nullptr;  // the evaluator's own instruction for a call site, if any
 };
 
 // One row of a folder's registration table.
@@ -126,6 +128,7 @@ struct CommandSpec {
   const char* name;
   CommandHandler handler;
   QuickHandler quick = nullptr;
+  DirectChooser direct = nullptr;
 };
 
 // ---------------------------------------------------------------- interpreter

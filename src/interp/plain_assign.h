@@ -6,7 +6,7 @@
 
 #include "interp/interp.h"
 
-inline bool is_plain_assignable(const Var* var) {
+[[gnu::always_inline]] inline bool is_plain_assignable(const Var* var) {
   return var->type == VT_AUTO && !var->linked && !var->is_member && !var->is_const;
 }
 
@@ -26,12 +26,12 @@ inline void assign_plain(Var* var, const Value& value) {
   var->length = text_length(var->value);
 }
 
-// The same for a script's literal word: shared, not copied (the literal never changes, and a
+// The same for a script's literal word of `length` bytes: shared, not copied (the literal never changes, and a
 // later change of the variable copies it first).
-[[gnu::always_inline]] inline void assign_plain_literal(Var* var, const Value& literal) {
+[[gnu::always_inline]] inline void assign_plain_literal(Var* var, const Value& literal, uint32_t length) {
   var->modified = true;
   var->value = literal;
-  var->length = static_cast<int32_t>(literal.size());
+  var->length = static_cast<int32_t>(length);
 }
 
 // A word `set` reads as a plain variable's name: not empty, not "-", no element.

@@ -4,11 +4,16 @@
 #include "interp/commands.h"
 
 namespace {
-// The direct form of a plain command's built-in, if it has one: `set` on a literal plain name.
-DirectOp direct_op(const CommandEntry& entry, const ScriptStep* first, int argc, std::string_view name) {
-  if (argc < 2 || entry.quick != quarnQuickSet || !is_literal_type(first[1].type) || !is_plain_set_name(name))
+// The instruction a plain command's built-in chooses for the site, if any; one that works on
+// a variable needs its name as a literal plain name.
+DirectOp direct_op(const CompiledScript& script, const CommandEntry& entry, const ScriptStep* first, int argc) {
+  if (!entry.direct) return DirectOp::None;
+  const DirectOp op = entry.direct(script.token(first[0]), argc);
+  const bool names_variable = op == DirectOp::Set || op == DirectOp::Read || op == DirectOp::StepUp ||
+                              op == DirectOp::StepDown;
+  if (names_variable && (!is_literal_type(first[1].type) || !is_plain_set_name(script.token(first[1]))))
     return DirectOp::None;
-  return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
+  return op;
 }
 }  // namespace
 
@@ -35,5 +40,5 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
   for (int i = 0; i < argc; ++i)
     if (is_literal_type(first[i].type)) literal_of(script, first[i]);
   end.is_set_site = is_set_command(entry.name);
-  end.direct = direct_op(entry, first, argc, argc >= 2 ? script.token(first[1]) : std::string_view());
+  end.direct = direct_op(script, entry, first, argc);
 }

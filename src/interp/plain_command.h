@@ -6,32 +6,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "interp/command_args.h"
 #include "interp/compiled_script.h"
 #include "interp/eval.h"
 #include "interp/interp.h"
+#include "interp/nesting.h"
+#include "interp/direct_ops.h"
 #include "interp/plain_assign.h"
+#include "interp/var_lookup.h"
 
 inline bool is_set_command(std::string_view name) {
   return name.size() == 3 && name[0] == 's' && name[1] == 'e' && name[2] == 't';
-}
-
-// The variable `name` names, remembered by a kept script's step (a plain local of the
-// current frame) until the frame's variables change. The name, held as a value, is read only
-// when the step must look it up.
-Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_view name);
-inline Var* remembered_var(Interp* interp, const ScriptStep& step, const Value& name) {
-  const CallFrame* frame = interp->frame;
-  if (step.var_version == frame->version) return frame->vars[step.var_index].get();
-  return look_up_and_remember(interp, step, name);
-}
-
-// The same for a plain variable part of `script`: its name is cut from the text only when
-// the step must look it up.
-inline Var* remembered_var(Interp* interp, const CompiledScript& script, const ScriptStep& step) {
-  const CallFrame* frame = interp->frame;
-  if (step.var_version == frame->version) [[likely]]
-    return frame->vars[step.var_index].get();
-  return look_up_and_remember(interp, step, script.token(step));
 }
 
 // A literal part's text as a value, made on its first use.
@@ -71,29 +56,13 @@ inline void count_command(Interp* interp, bool is_set) {
 // site found.
 void decide_plain_command(const CompiledScript& script, const ScriptStep* first, const CommandEntry& entry);
 
-// Runs the direct form of a plain command (`set` on a literal plain name); `value`, when
-// given, is the new value already worked out. False, with nothing changed, for any case it
-// does not take.
-[[gnu::always_inline]] inline bool run_direct(Interp* interp, const CompiledScript& script, const ScriptStep* first,
-                                              DirectOp op, const Value* value) {
-  const ScriptStep& name = first[1];
-  Var* var = remembered_var(interp, name, name.literal);
-  if (!var || !is_plain_assignable(var)) return false;
-  if (op == DirectOp::Set) {
-    if (!value) {  // the word where it is held: a literal or a plain variable's value
-      const ScriptStep& source = first[2];
-      if (source.type != PT_VAR) {
-        assign_plain_literal(var, source.literal);
-        interp->result = var->value;
-        return true;
-      }
-      const Var* from = remembered_var(interp, script, source);
-      if (!from || from->linked) return false;
-      value = &from->value;
-    }
-    assign_plain(var, *value);
-  }
-  interp->result = var->value;
+// All the words of a plain command without brackets, where they are held (see PartWords);
+// false when one is not.
+[[gnu::always_inline]] inline bool held_words(Interp* interp, const CompiledScript& script, const ScriptStep* first,
+                                              int argc, const Value** words) {
+  const PartWords part_words{interp, script, first};
+  for (int i = 0; i < argc; ++i)
+    if (!(words[i] = part_words(i))) return false;
   return true;
 }
 
@@ -111,24 +80,29 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
   offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
   if (end.direct != DirectOp::None) {
-    if (!run_direct(interp, script, first, end.direct, nullptr)) [[unlikely]]
-      return false;
+    if (!run_direct(interp, first, end.direct, argc, PartWords{interp, script, first})) return false;
     code = RC_OK;
   } else {
     const Value* words[kPlainWords];
-    const Value** word = words;
-    for (const ScriptStep* part = first; part != &end; ++part, ++word) {
-      if (part->type != PT_VAR) {
-        *word = &part->literal;  // made when the site was decided
-        continue;
-      }
-      // a missing variable is reported by the full path; a link may refresh its value on lookup
-      const Var* var = remembered_var(interp, script, *part);
-      if (!var || var->linked) return false;
-      *word = &var->value;
-    }
-    if (!entry->quick(interp, argc, QuickWords{words, first}, code)) return false;
+    if (!held_words(interp, script, first, argc, words) || !entry->quick(interp, argc, QuickWords{words, first}, code))
+      return false;
   }
+  count_command(interp, end.is_set_site);
+  return true;
+}
+
+// Runs a script of one plain command without brackets through the direct instruction its site
+// chose, as an evaluation of it would (one level deeper, its offset noted): true when it ran
+// (such an instruction never fails); false, with nothing changed, for the full path.
+[[gnu::always_inline]] inline bool run_lone_direct(Interp* interp, const CompiledScript& script) {
+  const ScriptStep* first = script.steps.data();
+  const int argc = first->plain_command - 1;
+  const ScriptStep& end = first[argc];
+  if (end.site_generation != interp->command_generation || end.direct <= DirectOp::None || !end.site_entry ||
+      eval_hooks_on(interp) || quarn_eval_depth >= kMaxEvalDepth)
+    return false;
+  if (!run_direct(interp, first, end.direct, argc, PartWords{interp, script, first})) return false;
+  if (quarn_eval_depth + 1 == quarn_offset_depth) quarn_top_command_offset = first->start;
   count_command(interp, end.is_set_site);
   return true;
 }

@@ -67,7 +67,7 @@ int quarnRegisterCommand(Interp* interp, std::string_view name, CommandHandler h
 
 void quarnRegisterTable(Interp* interp, std::span<const CommandSpec> table) {
   for (const CommandSpec& spec : table)
-    interp->commands.push_back(CommandEntry{spec.name, spec.handler, {}, 0, spec.quick});
+    interp->commands.push_back(CommandEntry{spec.name, spec.handler, {}, 0, spec.quick, spec.direct});
   sort_table(interp);
   // A name registered twice keeps its first registration (the sort is stable).
   auto& cmds = interp->commands;

@@ -126,6 +126,7 @@ class Value {
   void assign(std::string_view text) {
     if (rep_ && rep_->refs == 1 && !rep_->forms[0] && !rep_->forms[1] && !rep_->holds(text)) {
       rep_->has_integer = false;
+      rep_->wide_integer = false;
       rep_->text_due = false;
       rep_->text.clear();  // the commonest change: a new text in storage of its own
       rep_->text.append(text);
@@ -193,10 +194,17 @@ class Value {
     rep_->integer = value;
     rep_->has_integer = true;
   }
-  // Becomes the decimal text of `value` ("%lld"). A plain integer (fewer than 19 digits) is
-  // kept as the number and its text written on the first read; a larger one is written now.
+  // The same for any integer the text is the decimal of, plain or not (19 digits): for
+  // readers that treat every 64-bit integer alike.
+  bool kept_any_integer(int64_t& out) const {
+    if (!rep_ || !(rep_->has_integer || rep_->wide_integer)) return false;
+    out = rep_->integer;
+    return true;
+  }
+  // Becomes the decimal text of `value` ("%lld"), kept as the number and its text written on
+  // the first read.
   void set_integer(int64_t value) {
-    if (!defer_integer_text || value <= -kKeptIntegerLimit || value >= kKeptIntegerLimit) {
+    if (!defer_integer_text) {
       assign_integer_text(value);
       return;
     }
@@ -207,7 +215,9 @@ class Value {
       rep_ = make_rep(std::string_view());
     }
     rep_->integer = value;
-    rep_->has_integer = true;
+    const bool plain = value > -kKeptIntegerLimit && value < kKeptIntegerLimit;
+    rep_->has_integer = plain;
+    rep_->wide_integer = !plain;
     rep_->text_due = true;
   }
   // Whether the text is still to be written from the kept integer.
@@ -223,18 +233,23 @@ class Value {
     uint32_t refs = 1;
     mutable std::unique_ptr<ValueForm> forms[2];
     mutable int64_t integer = 0;
-    mutable bool has_integer = false;
+    mutable bool has_integer = false;  // `integer` is the text's plain integer (kept_integer)
+    bool wide_integer = false;         // `integer` is the text's integer, beyond plain
     bool text_due = false;  // the text is the decimal of `integer`, not yet written
     // Whether `t` lies in this record's storage.
     bool holds(std::string_view t) const {
       const auto at = reinterpret_cast<uintptr_t>(t.data()), from = reinterpret_cast<uintptr_t>(text.data());
       return at >= from && at <= from + text.capacity();
     }
-    void drop_forms() {
+    [[gnu::always_inline]] void drop_forms() {
       has_integer = false;
+      wide_integer = false;
       text_due = false;
-      if (forms[0]) forms[0].reset();
-      if (forms[1]) forms[1].reset();
+      if (forms[0] || forms[1]) [[unlikely]] drop_kept_forms();
+    }
+    [[gnu::noinline]] void drop_kept_forms() {
+      forms[0].reset();
+      forms[1].reset();
     }
   };
   // This value's text, forms dropped, when no other value holds it (its storage can be

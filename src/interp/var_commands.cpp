@@ -137,6 +137,11 @@ QUARN_QUICK(quarnQuickSet) {
   return true;
 }
 
+// The evaluator's own instruction for the same case, on a literal name.
+DirectOp quarnDirectSet(std::string_view, int argc) {
+  return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
+}
+
 ReturnCode quarnCommandConst(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   bool nocomplain = false;

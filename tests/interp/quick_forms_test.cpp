@@ -37,7 +37,7 @@ const char* const kOperands[] = {
 std::string braced(const std::string& text) { return "{" + text + "}"; }
 
 TEST_F(QuickFormHandlers, ComparisonsAndArithmetic) {
-  for (const char* op : {"==", "!=", "<", ">", "<=", ">=", "+", "-", "*"}) {
+  for (const char* op : {"==", "!=", "<", ">", "<=", ">=", "+", "-", "*", "/", "%"}) {
     // a procedure body is kept, so its plain command runs through the shortcut
     eval(std::string("proc q {a b} {") + op + " $a $b}");
     for (const char* a : kOperands)
@@ -127,6 +127,12 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set a -3; set b abc; list [< $a $b] [> $b $a] [+ $b 1] [- 1 0x10]}\np",
       "proc p {} {set a 17; set b -5; list [/ $a $b] [% $a $b] [/ -17 5] [% -17 5] [% $a 1.5] [/ $a 2 3]}\np",
       "proc p {} {set a 17; list [catch {/ $a 0}] [% $a 0]}\np",
+      // 19-digit results kept as numbers: wrapping, comparing, dividing, the two faults
+      "proc p {} {set m [- -9223372036854775807 1]; set w [* 3037000500 3037000500]; list $m [+ $w $w] "
+      "[< $w $m] [% $w 7] [/ $w -3] [== $w [string trim $w]] [catch {/ $m -1}] [catch {% $m -1}]}\np",
+      // a loop's condition and step as scripts of one command: numbers, texts, a missing variable
+      "proc p {} {set i 0; set s {}; while {< $i 3} {incr i}; while {< $s aaa} {append s a}; "
+      "for {set j 5} {> $j 0} {incr j -2} {}; list $i $s $j [catch {while {< $nosuch 1} {}}]}\np",
       // lindex: kept and written integer indices, signs, zeros, past either end, nested and
       // short lists, end forms, index lists; a long list read once and kept
       "proc p {l} {set i 1; list [lindex $l $i] [lindex $l [+ $i 1]] [lindex $l 007] [lindex $l -1] "

@@ -114,12 +114,13 @@ TEST(Value, IntegerTextWrittenOnFirstRead) {
     v.set_integer(number);
     int64_t n = 0;
     const bool plain = number > -Value::kKeptIntegerLimit && number < Value::kKeptIntegerLimit;
-    EXPECT_EQ(v.text_due(), plain) << text;
-    EXPECT_EQ(v.kept_integer(n), plain) << text;
+    EXPECT_TRUE(v.text_due()) << text;
+    EXPECT_EQ(v.kept_integer(n), plain) << text;  // only a plain one for plain readers
+    EXPECT_TRUE(v.kept_any_integer(n) && n == number) << text;
     EXPECT_FALSE(v.empty());
     Value copy;
     copy.adopt(v);  // a number not yet written is taken as the number
-    EXPECT_EQ(copy.text_due(), plain);
+    EXPECT_TRUE(copy.text_due());
     EXPECT_EQ(v.view(), text);
     EXPECT_FALSE(v.text_due());
     EXPECT_EQ(copy.str(), text);
@@ -128,6 +129,7 @@ TEST(Value, IntegerTextWrittenOnFirstRead) {
     edited.edit() += "x";
     EXPECT_EQ(edited.view(), text + "x");
     EXPECT_FALSE(edited.kept_integer(n));
+    EXPECT_FALSE(edited.kept_any_integer(n));
     Value released;
     released.set_integer(number);
     EXPECT_EQ(released.release_text(), text);

@@ -1,0 +1,31 @@
+// The instructions the evaluator runs itself for a plain command of a kept script, chosen once
+// per call site. Each takes only the cases its command's handler treats the same way and
+// leaves every other case to the command's quick form or handler.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+enum class DirectOp : uint8_t {
+  Undecided,  // not yet looked at for the command the site found
+  None,       // through the command's quick form or handler
+  Set,        // NAME VALUE: a plain variable takes a value
+  Read,       // NAME: a plain variable's value
+  StepUp,     // NAME [STEP]: a plain variable holding an integer stepped up (STEP an integer)
+  StepDown,   // ... or down
+  Equal,      // A B: the order of two integers, as the flag "1" or "0"
+  NotEqual,
+  Less,
+  Greater,
+  LessEqual,
+  GreaterEqual,
+  Add,        // A B: two integers' sum, difference, product (wrapping), quotient or remainder
+  Subtract,   // (truncated; a zero divisor is left to the handler)
+  Multiply,
+  Divide,
+  Remainder,
+};
+
+// A built-in's choice of instruction for a site that calls it by `name` with `argc` words
+// (the name included); DirectOp::None when it has none for that form.
+using DirectChooser = DirectOp (*)(std::string_view name, int argc);

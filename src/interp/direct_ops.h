@@ -1,0 +1,106 @@
+// The instructions the evaluator runs itself for a plain command whose site chose one (see
+// direct_op.h): each takes only the cases its command's handler treats the same way.
+#pragma once
+
+#include <cstdint>
+
+#include "interp/command_args.h"
+#include "interp/compiled_script.h"
+#include "interp/plain_assign.h"
+#include "interp/var_lookup.h"
+
+// The words of a plain command without brackets, where they are held: its literals (made when
+// its site was decided) and its variables' values; null for a missing variable (the full path
+// reports it) or a link (which may refresh its value on lookup).
+struct PartWords {
+  Interp* interp;
+  const CompiledScript& script;
+  const ScriptStep* first;
+  [[gnu::always_inline]] const Value* operator()(int i) const {
+    const ScriptStep& part = first[i];
+    if (part.type != PT_VAR) return &part.literal;
+    const Var* var = remembered_var(interp, script, part);
+    return var && !var->linked ? &var->value : nullptr;
+  }
+};
+// Words already worked out (a command with bracketed words).
+struct GivenWords {
+  const Value* const* words;
+  const Value* operator()(int i) const { return words[i]; }
+};
+
+[[gnu::always_inline]] inline bool set_flag(Interp* interp, bool flag) {
+  interp->result = interp->flag_texts[flag ? 1 : 0];
+  return true;
+}
+
+// The direct instructions: `words(i)` gives word i of the command (null when it is not held
+// where an instruction may read it). False, with nothing changed, for any case they do not take.
+template <class Words>
+[[gnu::always_inline]] inline bool run_direct_assign(Interp* interp, const ScriptStep* first, DirectOp op,
+                                                     const Words& words) {
+  const Value* value = op == DirectOp::Set ? words(2) : nullptr;
+  if (op == DirectOp::Set && !value) return false;
+  Var* var = remembered_var(interp, first[1], first[1].literal);
+  if (!var || !is_plain_assignable(var)) return false;
+  if (op == DirectOp::Set) {
+    if (is_literal_type(first[2].type)) assign_plain_literal(var, *value, first[2].end - first[2].start);
+    else assign_plain(var, *value);
+  }
+  interp->result = var->value;  // shared: the next result lets it go
+  return true;
+}
+template <class Words>
+[[gnu::always_inline]] inline bool run_direct_step(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
+                                                   const Words& words) {
+  int64_t step = 1, v;
+  if (argc == 3) {
+    const Value* given = words(2);
+    if (!given || !plain_integer(*given, step)) return false;
+  }
+  Var* var = remembered_var(interp, first[1], first[1].literal);
+  if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
+  var->modified = true;
+  var->value.set_integer(op == DirectOp::StepUp ? v + step : v - step);  // 18 digits each: no overflow
+  interp->result = var->value;
+  return true;
+}
+// Comparison and arithmetic on two integers (words 1 and 2).
+template <class Words>
+[[gnu::always_inline]] inline bool run_direct_binary(Interp* interp, DirectOp op, const Words& words) {
+  int64_t a, b;
+  const Value* first_word = words(1);
+  const Value* second_word = words(2);
+  if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b)) return false;
+  const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+  const bool faults = b == 0 || (b == -1 && a == INT64_MIN);  // the handler's to report
+  uint64_t r;
+  switch (op) {
+    case DirectOp::Equal: return set_flag(interp, a == b);
+    case DirectOp::NotEqual: return set_flag(interp, a != b);
+    case DirectOp::Less: return set_flag(interp, a < b);
+    case DirectOp::Greater: return set_flag(interp, a > b);
+    case DirectOp::LessEqual: return set_flag(interp, a <= b);
+    case DirectOp::GreaterEqual: return set_flag(interp, a >= b);
+    case DirectOp::Add: r = ua + ub; break;
+    case DirectOp::Subtract: r = ua - ub; break;
+    case DirectOp::Multiply: r = ua * ub; break;  // wraps, as the handler does
+    case DirectOp::Divide:
+      if (faults) return false;
+      r = static_cast<uint64_t>(a / b);
+      break;
+    default:
+      if (faults) return false;
+      r = static_cast<uint64_t>(a % b);
+      break;
+  }
+  interp->result.set_integer(static_cast<int64_t>(r));
+  return true;
+}
+template <class Words>
+[[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
+                                              const Words& words) {
+  if (op == DirectOp::Set || op == DirectOp::Read) return run_direct_assign(interp, first, op, words);
+  if (op == DirectOp::StepUp || op == DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words);
+  return run_direct_binary(interp, op, words);
+}
