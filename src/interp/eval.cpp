@@ -75,7 +75,7 @@ class Evaluation {
  public:
   Evaluation(Interp* interp, const CompiledScript& script, bool kept, bool subst_only, bool keep_vars)
       : interp_(interp), script_(script), kept_(kept), subst_only_(subst_only), keep_vars_(keep_vars),
-        plain_commands_(kept && !subst_only && !keep_vars) {}
+        plain_commands_(kept && !subst_only && !keep_vars && quarn_quick_forms) {}
   ~Evaluation() {
     if ((code_ == RC_ERROR || code_ == RC_STOP) && quarn_error_places) [[unlikely]] {
       link_site();
@@ -199,14 +199,13 @@ bool Evaluation::run() {
 // held (literals of the script, values of variables), without assembling them. Anything
 // unusual is left to the full path.
 inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
-  if (!quarn_quick_forms) return Quick::Declined;
   if (!first->plain_brackets) {
     const Quick quick = run_plain_quick(first);
     if (quick != Quick::Declined) return quick;
   } else {
     const ScriptStep& end = first[first->plain_command - 1];
     if (end.site_generation == interp_->command_generation && end.site_entry && end.site_entry->quick)
-      return first->plain_command <= 4 ? run_plain_held<3>(first) : run_plain_held<kPlainWords>(first);
+      return first->plain_command <= 5 ? run_plain_held<4>(first) : run_plain_held<kPlainWords>(first);
   }
   return run_plain_assembled(first);
 }

@@ -141,9 +141,15 @@ ReturnCode kept_index(Interp* interp, const Value& whole, const ReadList& list, 
   }
   if (index < 0 || index >= count) return quarnSetResult(interp, "");
   const size_t at = static_cast<size_t>(index);
-  quarnSetResult(interp, list.items[at]);
+  const std::string_view item = list.items[at];
   int64_t number;
-  if (list.integer(at, number)) interp->result.keep_integer(number);
+  if (!list.integer(at, number)) return quarnSetResult(interp, item);
+  // an integer written as its own decimal ("12", not "012" or "-0") is handed on as the number
+  if (item[0] != '0' || item.size() == 1) {
+    if (item[0] != '-' || item[1] != '0') return quarnSetResultInteger(interp, number);
+  }
+  quarnSetResult(interp, item);
+  interp->result.keep_integer(number);
   return RC_OK;
 }
 

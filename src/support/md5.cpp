@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr uint32_t kSine[64] = {
@@ -21,6 +22,25 @@ inline uint32_t rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 inline uint32_t load_le(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
+
+// Step I of 64 (round I / 16) on the state words a, b, c, d as that step names them.
+template <int I>
+[[gnu::always_inline]] inline void step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, const uint32_t* x) {
+  constexpr int round = I / 16;
+  constexpr int g = round == 0 ? I : round == 1 ? (5 * I + 1) % 16 : round == 2 ? (3 * I + 5) % 16 : (7 * I) % 16;
+  uint32_t f;
+  if constexpr (round == 0) f = (b & c) | (~b & d);
+  else if constexpr (round == 1) f = (d & b) | (~d & c);
+  else if constexpr (round == 2) f = b ^ c ^ d;
+  else f = c ^ (b | ~d);
+  a = b + rotl(a + f + kSine[I] + x[g], kShift[round][I % 4]);
+}
+
+// The 64 steps written out: the word each step changes turns a, d, c, b, a, ...
+template <size_t... I>
+[[gnu::always_inline]] inline void all_steps(uint32_t (&v)[4], const uint32_t* x, std::index_sequence<I...>) {
+  (step<I>(v[(4 - I % 4) % 4], v[(5 - I % 4) % 4], v[(6 - I % 4) % 4], v[(7 - I % 4) % 4], x), ...);
+}
 }  // namespace
 
 Md5::Md5() : state_{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476} {}
@@ -28,26 +48,9 @@ Md5::Md5() : state_{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476} {}
 void Md5::transform(const uint8_t* block) {
   uint32_t x[16];
   for (int i = 0; i < 16; ++i) x[i] = load_le(block + 4 * i);
-  uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-  for (int i = 0; i < 64; ++i) {
-    uint32_t f;
-    int g;
-    switch (i / 16) {
-      case 0: f = (b & c) | (~b & d); g = i; break;
-      case 1: f = (d & b) | (~d & c); g = (5 * i + 1) % 16; break;
-      case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-      default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
-    }
-    uint32_t next = b + rotl(a + f + kSine[i] + x[g], kShift[i / 16][i % 4]);
-    a = d;
-    d = c;
-    c = b;
-    b = next;
-  }
-  state_[0] += a;
-  state_[1] += b;
-  state_[2] += c;
-  state_[3] += d;
+  uint32_t v[4] = {state_[0], state_[1], state_[2], state_[3]};
+  all_steps(v, x, std::make_index_sequence<64>());
+  for (int i = 0; i < 4; ++i) state_[i] += v[i];
 }
 
 void Md5::update(std::string_view data) {
@@ -68,7 +71,6 @@ void Md5::update(std::string_view data) {
 }
 
 Md5Digest Md5::finish() {
-  uint64_t bits = length_ * 8;
   size_t used = length_ % 64;
   pending_[used++] = 0x80;
   if (used > 56) {
@@ -77,8 +79,17 @@ Md5Digest Md5::finish() {
     used = 0;
   }
   std::memset(pending_.data() + used, 0, 56 - used);
-  for (int i = 0; i < 8; ++i) pending_[56 + i] = uint8_t(bits >> (8 * i));
+  put_length(pending_.data());
   transform(pending_.data());
+  return digest();
+}
+
+void Md5::put_length(uint8_t* block) const {
+  const uint64_t bits = length_ * 8;
+  for (int i = 0; i < 8; ++i) block[56 + i] = uint8_t(bits >> (8 * i));
+}
+
+Md5Digest Md5::digest() const {
   Md5Digest out;
   for (int i = 0; i < 16; ++i) out[i] = uint8_t(state_[i / 4] >> (8 * (i % 4)));
   return out;
@@ -86,8 +97,18 @@ Md5Digest Md5::finish() {
 
 Md5Digest md5_digest(std::string_view data) {
   Md5 md5;
-  md5.update(data);
-  return md5.finish();
+  if (data.size() >= 56) {
+    md5.update(data);
+    return md5.finish();
+  }
+  // a short text (a hash-table key) fits one block with its end mark and length
+  uint8_t block[64] = {};
+  std::memcpy(block, data.data(), data.size());
+  block[data.size()] = 0x80;
+  md5.length_ = data.size();
+  md5.put_length(block);
+  md5.transform(block);
+  return md5.digest();
 }
 
 std::string md5_hex(std::string_view data) { return md5_hex(md5_digest(data)); }

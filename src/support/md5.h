@@ -16,7 +16,10 @@ class Md5 {
   Md5Digest finish();
 
  private:
+  friend Md5Digest md5_digest(std::string_view data);
   void transform(const uint8_t* block);
+  void put_length(uint8_t* block) const;  // the bit length, in a final block's last 8 bytes
+  Md5Digest digest() const;
 
   std::array<uint32_t, 4> state_;
   std::array<uint8_t, 64> pending_{};

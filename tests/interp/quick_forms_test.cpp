@@ -195,6 +195,9 @@ TEST(QuickForms, KeptNumbersReadAlikeWrittenOrNot) {
       "set k [string length hello]\nputs $k\nset k",
       "proc p {} {set l {a {b c} d}; list [lindex $l [- 0 1]] [lindex $l [+ 0 1]] [lindex {{x y}} [+ 0 0]] [lindex $l [* 2 5]]}\np",
       "proc p {} {set i -1; incr i; incr i; list $i [== $i 1] [string equal $i 1] [format %d $i]}\np",
+      // list elements handed on as numbers only where they are their own decimal text
+      "proc p {} {set l [list 007 -0 0 12 -5 x 1234567890123456789 [string repeat 9 9]]; set o {}; "
+      "for {set i 0} {< $i 8} {incr i} {lappend o [lindex $l $i] [string length [lindex $l $i]]}; return $o}\np",
       "proc p {} {set l {}; set i 5; incr i; lappend l $i [+ $i 1] [- 0 $i] [* 1000000000 1000000000]; "
       "lappend l [llength $l]; list $l [lindex $l 2] [string length $i]}\np",
   };
