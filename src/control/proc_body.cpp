@@ -67,7 +67,14 @@ std::unique_ptr<ReturnBody> quarnReturnBodyOf(Interp* interp, const Value& body)
   if (bracket.kind != StepKind::Part || bracket.type != PT_CMD || !bracket.new_word || bracket.expand) return nullptr;
   const std::string_view command = script.token(bracket);
   if (command.empty() || is_ascii_digit(command[0])) return nullptr;  // "[]", "[5]": no command runs
+  CompiledScript inner;
+  inner.text = command;
+  compile_script(inner);
+  if (inner.steps.size() < 2) return nullptr;
+  const ScriptStep& first = inner.steps.front();
+  if (static_cast<size_t>(first.plain_command) != inner.steps.size() || first.plain_brackets) return nullptr;
   auto shortcut = std::make_unique<ReturnBody>(interp, Value(command));
+  shortcut->name = inner.token(first);
   shortcut->offset = name.start;
   shortcut->peak_depth = bracket.peak_depth;
   return shortcut;
@@ -78,11 +85,13 @@ bool quarnRunReturnBody(Interp* interp, const ProcDef& def, ReturnBody& shortcut
   if (!quarn_quick_forms || eval_hooks_on(interp) || quarn_eval_budget == 0 || quarn_interrupted) return false;
   if (shortcut.command.interp() != interp) return false;
   if (shortcut.generation != interp->command_generation) {
-    const CommandEntry* entry = quarnGetCommand(interp, "return");
-    shortcut.builtin = entry && entry->handler == quarnCommandReturn && entry->quick == quarnQuickReturn;
+    const CommandEntry* ret = quarnGetCommand(interp, "return");
+    const CommandEntry* entry = quarnGetCommand(interp, shortcut.name);
+    shortcut.ready = ret && ret->handler == quarnCommandReturn && ret->quick == quarnQuickReturn && entry &&
+                     entry->flags == 0 && entry->quick;
     shortcut.generation = interp->command_generation;
   }
-  if (!shortcut.builtin) return false;
+  if (!shortcut.ready) return false;
   code = run_return_body(interp, def.body, shortcut);
   return true;
 }

@@ -67,7 +67,7 @@ TEST(Proc, FinishedCallsLeaveNothingBehind) {
 }
 
 // A body that is one `return [command]`: the command's codes, the count of commands and a
-// `return` that is no longer the built-in, as a body run command by command has them.
+// `return` that is not (or no longer) the built-in, as a body run command by command has them.
 TEST(Proc, BodyReturningABracketedCommand) {
   ExpectScriptCases({
       {"proc p {a b} {return [+ $a $b]}; p 2 3", "", "5", RC_OK},
@@ -77,6 +77,9 @@ TEST(Proc, BodyReturningABracketedCommand) {
       {"proc p {} {return [error oops]}; p", "", "oops", RC_ERROR},
       {"proc p {} {return [+ 1 2]}; set a [info cmdcount]; p; - [info cmdcount] $a", "", "5", RC_OK},
       {"proc p {} {return [+ 1 2]}; p; rename return ret0; proc return {v} {ret0 <$v>}; p", "", "<3>", RC_OK},
+      // the bracketed command takes `return` away before it runs
+      {"proc q {} {return [rename return ret9]}; list [catch q m] $m",
+       "eval: Command or proc 'return' was not found (autoexec is OFF) \r\n", "1 1", RC_OK},
   });
 }
 
