@@ -7,21 +7,61 @@
 #include "support/list.h"
 
 namespace {
-// Pushes a procedure frame and drops it on every way out (errors, die, exceptions).
+// Most frames a procedure keeps for its next calls (a recursion takes one per level).
+constexpr size_t kSpareProcFrames = 32;
+
+// Pushes a procedure frame and drops it on every way out (errors, die, exceptions). A
+// procedure whose parameters bind fresh takes a frame its finished calls left, its
+// variables already made, and gives the frame back when they are still just the parameters.
 class FrameScope {
  public:
-  FrameScope(Interp* interp, std::string_view proc_name)
-      : interp_(interp), frame_(quarnPushCallFrame(interp, proc_name)) {}
+  FrameScope(Interp* interp, ProcDef& def, std::string_view proc_name) : interp_(interp), def_(def) {
+    if (def.spare_frames.empty()) {
+      frame_ = quarnPushCallFrame(interp, proc_name);
+      return;
+    }
+    std::unique_ptr<CallFrame> kept = std::move(def.spare_frames.back());
+    def.spare_frames.pop_back();
+    frame_ = quarnPushCallFrame(interp, proc_name, std::move(kept));
+    reused_ = true;
+  }
   ~FrameScope() {
     interp_->frame = frame_;  // in case a body left another frame current
-    quarnDropCallFrame(interp_);
+    if (!give_back()) quarnDropCallFrame(interp_);
   }
   FrameScope(const FrameScope&) = delete;
   FrameScope& operator=(const FrameScope&) = delete;
+  // The frame holds the parameters' variables already, in order.
+  bool reused() const { return reused_; }
 
  private:
+  bool give_back() {
+    // The version stays the bound one while no variable is added or removed; with variables
+    // only added, the parameters are still the first records and the rest go.
+    const size_t bound = static_cast<size_t>(def_.bound_count);
+    const bool only_bound = frame_->version == def_.bound_version;
+    if (def_.spare_frames.size() >= kSpareProcFrames || frame_->vars.size() < bound ||
+        (only_bound ? frame_->vars.size() != bound : !def_.fresh_binding || frame_->removed))
+      return false;
+    for (size_t i = 0; i < bound; ++i) {
+      const std::shared_ptr<Var>& var = frame_->vars[i];
+      if (!quarnLocalReusable(var)) return false;
+      var->value = Value();  // let go now either way: a dropped frame lets go of it too
+    }
+    std::unique_ptr<CallFrame> frame = quarnPopCallFrame(interp_);
+    if (!frame) return false;
+    if (!only_bound) {
+      quarnDropLocals(frame.get(), bound);
+      frame->version = def_.bound_version;
+    }
+    def_.spare_frames.push_back(std::move(frame));  // room reserved with the definition
+    return true;
+  }
+
   Interp* interp_;
+  ProcDef& def_;
   CallFrame* frame_;
+  bool reused_ = false;
 };
 
 // Removes one pair of enclosing double quotes from a text longer than one character.
@@ -83,21 +123,29 @@ bool distinct_local_names(const std::vector<ProcParam>& params) {
 }
 
 // Binds the call's words to the parameters in the current (new) frame; reports failures.
-bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
+// A reused frame holds the variables already, one per named parameter in order.
+bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv, bool reused) {
   const int count = static_cast<int>(def.params.size());
   int k = 1;  // the word the next bound parameter takes
-  for (int i = 0; i < count; ++i) {
+  const std::vector<std::shared_ptr<Var>>& vars = interp->frame->vars;
+  for (int i = 0, bound = 0; i < count; ++i) {
     const ProcParam& param = def.params[i];
     if (param.name.empty()) continue;
-    const bool last = i == count - 1;
-    Value value = param.default_value;
-    if (k < argc) value = last && argc - k > 1 && param.name == "args" ? Value(join_rest(k, argc, argv)) : argv[k];
-    ++k;
-    if (def.fresh_binding) {
-      quarnAddLocal(interp, param.name, value);
-      continue;
+    const Value* value = &param.default_value;
+    Value rest;
+    if (k < argc) {
+      value = &argv[k];
+      if (i == count - 1 && argc - k > 1 && param.name == "args") {
+        rest = join_rest(k, argc, argv);
+        value = &rest;
+      }
     }
-    if (set_var_value(interp, param.name, value) != 0) {
+    ++k;
+    if (reused) {
+      quarnRebindLocal(interp, vars[bound++].get(), *value);
+    } else if (def.fresh_binding) {
+      quarnAddLocal(interp, param.name, *value);
+    } else if (set_var_value(interp, param.name, *value) != 0) {
       quarnError(interp, "proc '%s' Failed to set variable '%s'\r\n", argv[0].c_str(), param.name.c_str());
       quarnError(interp, "proc: Exception calling '%s'\r\n", argv[0].c_str());
       interp->result.clear();
@@ -109,9 +157,12 @@ bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
 
 ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   std::shared_ptr<ProcDef> keep = def.shared_from_this();  // the body outlives a rename or undef
-  FrameScope scope(interp, argv[0]);
-  if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
+  FrameScope scope(interp, def, argv[0]);
+  if (!bind_params(interp, def, argc, argv, scope.reused())) return RC_ERROR;
   if (def.fresh_binding) interp->frame->version = def.bound_version;
+  ReturnCode code;
+  if (def.return_body && quarnRunReturnBody(interp, def, *def.return_body, code)) return code;
+  if (def.body_run && def.body_run->interp() == interp) return def.body_run->run();
   return quarnEval(interp, keep->body);
 }
 }  // namespace
@@ -125,6 +176,8 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   auto def = std::make_shared<ProcDef>();
   def->arg_text.assign(arg_text);
   def->body.assign(body);
+  def->body_run.emplace(interp, def->body);
+  def->return_body = quarnReturnBodyOf(interp, def->body);
   ListItems elements;
   read_list(def->arg_text, elements);
   def->params.resize(elements.size());
@@ -132,6 +185,8 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
     if (!parse_param(interp, name, elements[i], def->params[i])) return nullptr;
   def->fresh_binding = distinct_local_names(def->params);
   def->bound_version = quarnNextGeneration();
+  for (const ProcParam& param : def->params) def->bound_count += param.name.empty() ? 0 : 1;
+  if (def->fresh_binding) def->spare_frames.reserve(kSpareProcFrames);
   return def;
 }
 

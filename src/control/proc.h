@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "control/proc_body.h"
 #include "interp/interp.h"
 
 // Deepest frame level a procedure may be called from.
@@ -23,6 +25,9 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   std::string arg_text;
   Value body;
   std::vector<ProcParam> params;
+  // Runs the body in the interpreter that defined the procedure, its compiled form found once.
+  std::optional<RepeatedScript> body_run;
+  std::unique_ptr<ReturnBody> return_body;  // a body `return [command]`: its shortcut
   bool placed = false;  // the body's place in its file is kept (errors inside name their line)
   // The parameter names are distinct and local (no "::"): binding them to a fresh frame
   // needs no lookup of names already there.
@@ -30,6 +35,10 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   // The version of a frame just filled by a fresh binding: every such frame holds the same
   // names in the same places, so lookups remembered in the body hold from call to call.
   uint64_t bound_version = 0;
+  int bound_count = 0;  // parameters with a name: the variables a fresh binding makes
+  // Frames of finished calls whose variables are still just the bound parameters (their values
+  // let go): later calls bind into them instead of making frame and variables anew.
+  std::vector<std::unique_ptr<CallFrame>> spare_frames;
 
   ProcDef() = default;
   ~ProcDef();

@@ -73,13 +73,29 @@ CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name) {
     frame = std::move(interp->spare_frames.back());
     interp->spare_frames.pop_back();
   }
-  frame->level = interp->frame->level + 1;
   frame->version = quarnNextGeneration();
+  return quarnPushCallFrame(interp, proc_name, std::move(frame));
+}
+
+CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name, std::unique_ptr<CallFrame> frame) {
+  frame->level = interp->frame->level + 1;
   frame->parent = interp->frame;
+  frame->argc = 0;
+  frame->argv = nullptr;
+  frame->removed = false;
   if (frame->proc_name != proc_name) frame->proc_name.assign(proc_name.data(), proc_name.size());
   interp->frame_store.push_back(std::move(frame));
   interp->frame = interp->frame_store.back().get();
   return interp->frame;
+}
+
+std::unique_ptr<CallFrame> quarnPopCallFrame(Interp* interp) {
+  CallFrame* popping = interp->frame;
+  if (!popping->parent || interp->frame_store.back().get() != popping) return nullptr;
+  std::unique_ptr<CallFrame> frame = std::move(interp->frame_store.back());
+  interp->frame_store.pop_back();
+  interp->frame = popping->parent;
+  return frame;
 }
 
 // Drops the current frame; its variables go with it (links never free shared storage,
@@ -96,13 +112,7 @@ void quarnDropCallFrame(Interp* interp) {
       std::unique_ptr<CallFrame> frame = std::move(*it);
       interp->frame_store.erase(it);
       drop_vars(frame.get());  // the variables go now, as they would with the frame
-      if (interp->spare_frames.size() < kSpareFrames) {
-        frame->index.clear();
-        frame->indexed_size = 0;
-        frame->argc = 0;
-        frame->argv = nullptr;
-        interp->spare_frames.push_back(std::move(frame));
-      }
+      if (interp->spare_frames.size() < kSpareFrames) interp->spare_frames.push_back(std::move(frame));
       break;
     }
   }

@@ -84,6 +84,10 @@ struct CallFrame {
   // is reused: a lookup remembered with it holds while it is unchanged.
   uint64_t version = 0;
   std::string proc_name;         // empty for the global frame
+  // Records of variables this frame let go of, emptied, for its next variables: frames are
+  // kept for later calls, so a call's variables are seldom made anew.
+  std::vector<std::shared_ptr<Var>> spare_vars;
+  bool removed = false;          // a variable was removed since the frame was pushed
 
   Var* find(std::string_view name) const;  // exact name, newest first
 };
@@ -224,6 +228,11 @@ inline void quarnUnshareResult(Interp* interp, const Value& value) {
 }
 CallFrame* quarnFrameAtLevel(Interp* interp, int level);
 CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name);
+// Pushes a frame the caller kept (its variables and version as they are) as the current frame.
+CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name, std::unique_ptr<CallFrame> frame);
+// Pops the current frame and hands it over with its variables, when it is the newest one;
+// null, with nothing changed, otherwise (the global frame stays).
+std::unique_ptr<CallFrame> quarnPopCallFrame(Interp* interp);
 void quarnDropCallFrame(Interp* interp);
 
 // ---------------------------------------------------------------- evaluation
@@ -238,6 +247,7 @@ class RepeatedScript {
   RepeatedScript(Interp* interp, const Value& text) : interp_(interp), text_(text) {}
   ReturnCode run();
   const Value& text() const { return text_; }
+  Interp* interp() const { return interp_; }
 
  private:
   Interp* interp_;

@@ -8,7 +8,6 @@
 #include "interp/interp.h"
 #include "interp/locals.h"
 #include "interp/vars_internal.h"
-#include "support/thread_caches.h"
 #include "support/wildcard.h"
 
 namespace {
@@ -151,21 +150,21 @@ void store_value(Var* var, std::string_view value, const Value* source) {
   else var->value.assign(value);
 }
 
-// Variable records let go by dropped frames, for the next procedure calls' variables.
-constexpr size_t kSpareVars = 256;
-thread_local std::vector<std::shared_ptr<Var>> spare_vars;
+// Variable records a frame keeps for its next variables.
+constexpr size_t kSpareVars = 16;
 
-std::shared_ptr<Var> new_var() {
-  if (!kThreadCaches || spare_vars.empty()) return std::make_shared<Var>();
-  std::shared_ptr<Var> var = std::move(spare_vars.back());
-  spare_vars.pop_back();
+std::shared_ptr<Var> new_var(CallFrame* frame) {
+  if (frame->spare_vars.empty()) return std::make_shared<Var>();
+  std::shared_ptr<Var> var = std::move(frame->spare_vars.back());
+  frame->spare_vars.pop_back();
   return var;
 }
 }  // namespace
 
 namespace {
 // Every field of a record back to its start (as Var{} has them), the texts' storage kept;
-// cheaper than assigning a fresh record on every procedure return. Keep in step with Var.
+// cheaper than assigning a fresh record on every procedure return. Keep in step with Var
+// (and with quarnLocalReusable).
 // The name stays: add_var gives it anew, and a call of the same procedure again finds it
 // already there.
 void reset_var(Var& var) {
@@ -183,20 +182,23 @@ void reset_var(Var& var) {
 }
 }  // namespace
 
-void drop_vars(CallFrame* frame) {
-  // newest first, so the next frame takes its first variable from this frame's first record
-  for (auto it = frame->vars.rbegin(); it != frame->vars.rend(); ++it) {
+void drop_vars(CallFrame* frame, size_t first) {
+  // newest first, so the frame's next first variable takes its first record
+  const auto end = frame->vars.rend() - static_cast<std::ptrdiff_t>(first);
+  for (auto it = frame->vars.rbegin(); it != end; ++it) {
     std::shared_ptr<Var>& var = *it;
-    if (!kThreadCaches || var.use_count() != 1 || var->link_target || spare_vars.size() >= kSpareVars) continue;
+    if (var.use_count() != 1 || var->link_target || frame->spare_vars.size() >= kSpareVars) continue;
     reset_var(*var);
-    spare_vars.push_back(std::move(var));
+    frame->spare_vars.push_back(std::move(var));
   }
-  frame->vars.clear();
+  frame->vars.resize(first);
   frame->version = quarnNextGeneration();
+  if (!frame->index.empty()) frame->index.clear();
+  frame->indexed_size = 0;
 }
 
 Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source) {
-  std::shared_ptr<Var> var = new_var();
+  std::shared_ptr<Var> var = new_var(frame);
   if (var->name != name) var->name.assign(name);
   store_value(var.get(), value, source);
   var->level = frame->level;
@@ -221,6 +223,7 @@ void remove_var(CallFrame* frame, const Var* var) {
       std::shared_ptr<Var> keep = *it;  // its name is the index key until the key goes
       frame->vars.erase(it);
       frame->version = quarnNextGeneration();
+      frame->removed = true;
       if (!indexed) {
         frame->indexed_size = kStaleIndex;
         return;
@@ -364,6 +367,8 @@ int set_var_value(Interp* interp, std::string_view name, const Value& value, int
   return store_var(interp, name, value.text_due() ? std::string_view() : value.view(), mode, &value);
 }
 
+void quarnDropLocals(CallFrame* frame, size_t first) { drop_vars(frame, first); }
+
 void quarnAddLocal(Interp* interp, std::string_view name, const Value& value) {
   add_var(interp->frame, name, value.text_due() ? std::string_view() : value.view(), &value);
 }
@@ -386,7 +391,10 @@ ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std:
     return quarnSetResult(interp, read_value(var));
   }
   if (var) return write_var(interp, var, name, *value, report, source);
-  store_var(interp, name, *value, -1, source);
+  if (!name.empty()) {  // missing: made in the frame the name selects, without a second search
+    std::string_view local = name;
+    add_var(var_frame(interp, local, -1), local, *value, source);
+  }
   return source ? quarnSetResult(interp, *source) : quarnSetResult(interp, *value);
 }
 

@@ -21,8 +21,9 @@ CallFrame* frame_holding(const Interp* interp, const Var* var);
 Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source = nullptr);
 // Removes `var` from `frame`; links to it expire.
 void remove_var(CallFrame* frame, const Var* var);
-// Empties a frame that is dropped; records nothing else holds are kept for new variables.
-void drop_vars(CallFrame* frame);
+// Removes the frame's variables from `first` on (all of a frame that is dropped); records
+// nothing else holds are kept for its new variables.
+void drop_vars(CallFrame* frame, size_t first = 0);
 
 // Assigns through a link chain (every variable along it, then `var` itself), or writes
 // the linked array element; plain variables just take the value. 0 on success.

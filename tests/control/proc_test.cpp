@@ -53,6 +53,36 @@ TEST(Proc, FramesAreLocal) {
   });
 }
 
+// A call's frame may be kept for the next call: whatever a call made of its parameters (a
+// constant, an array, a new order, a longer list) must not reach the next call.
+TEST(Proc, FinishedCallsLeaveNothingBehind) {
+  ExpectScriptCases({
+      {"proc p {a} {if {eq $a 1} {const a 1 -nocomplain; return c}; set a 2}; p 1; p 3", "", "2", RC_OK},
+      {"proc p {a} {if {eq $a 1} {set a(k) v}; array exists a}; p 1; p 2", "", "0", RC_OK},
+      {"proc p {a b} {unset a; set a 0; return $a$b}; p 1 2; p 3 4", "", "04", RC_OK},
+      {"proc p {a args} {return $a|$args}; p 1 2 3; p x", "", "x|", RC_OK},
+      {"proc p {a} {if {eq $a 1} {set x 5}; info exists x}; p 1; p 2", "", "0", RC_OK},
+      {"proc p {a} {set x $a; unset a; set a 9; return $x$a}; p 1; p 2", "", "29", RC_OK},
+  });
+}
+
+// A body that is one `return [command]`: the command's codes, the count of commands and a
+// `return` that is not (or no longer) the built-in, as a body run command by command has them.
+TEST(Proc, BodyReturningABracketedCommand) {
+  ExpectScriptCases({
+      {"proc p {a b} {return [+ $a $b]}; p 2 3", "", "5", RC_OK},
+      {"proc p {} {return [break]}; set n 0; while {< $n 3} {incr n; p; incr n 10}; set n", "", "11", RC_OK},
+      {"proc p {} {return [continue]}; set n 0; while {< $n 3} {incr n; p; incr n 10}; set n", "", "3", RC_OK},
+      {"proc p {} {return [return -code error zz]}; list [catch p m] $m", "", "1 zz", RC_OK},
+      {"proc p {} {return [error oops]}; p", "", "oops", RC_ERROR},
+      {"proc p {} {return [+ 1 2]}; set a [info cmdcount]; p; - [info cmdcount] $a", "", "5", RC_OK},
+      {"proc p {} {return [+ 1 2]}; p; rename return ret0; proc return {v} {ret0 <$v>}; p", "", "<3>", RC_OK},
+      // the bracketed command takes `return` away before it runs
+      {"proc q {} {return [rename return ret9]}; list [catch q m] $m",
+       "eval: Command or proc 'return' was not found (autoexec is OFF) \r\n", "1 1", RC_OK},
+  });
+}
+
 TEST(Proc, DefinitionErrors) {
   ExpectScriptCases({
       {"proc puts {} {}", "proc: 'puts' is already defined \r\n", "", RC_ERROR},

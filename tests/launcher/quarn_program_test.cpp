@@ -194,6 +194,11 @@ TEST(QuarnProgramTest, ErrorReportNamesTheLineAndTheCalls) {
       {"a missing variable, with its excerpt and no line marker", "proc p {} {\n  puts $nosuch\n}\np\n",
        "quarn: @:2: eval: No variable 'nosuch' at level 1 near term:\n  'puts $nosuch'\n"
        "    in proc 'p' called from @:4\n"},
+      {"a body that returns a bracketed command",
+       "proc inner {n} {\n  if {> $n 1} {\n    error \"too big\"\n  }\n}\n"
+       "proc p {n} {return [inner $n]}\nproc q {} {\n  return [\n    p 2]\n}\nq\n",
+       "quarn: @:3: too big\n    in proc 'inner' called from @:6\n    in proc 'p' called from @:9\n"
+       "    in proc 'q' called from @:11\n"},
       {"a message of the script's own that starts with a number", "error {(5) items}\n", "quarn: @:1: (5) items\n"},
       {"a caught error does not linger", "catch {error early}\nset x 1\nerror late\n", "quarn: @:3: late\n"},
       {"an unclosed brace", "set a 1\nproc p {} {\n  puts x\n\nputs y\n",
