@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "interp/command_args.h"
 #include "interp/compiled_script.h"
+#include "interp/locals.h"
 #include "interp/plain_assign.h"
 #include "interp/var_lookup.h"
+#include "support/ascii.h"
 
 // The words of a plain command without brackets, where they are held: its literals (made when
 // its site was decided) and its variables' values; null for a missing variable (the full path
@@ -29,6 +32,13 @@ struct GivenWords {
   const Value* operator()(int i) const { return words[i]; }
 };
 
+// A name `set` makes a plain local of the current frame from: letters, digits and "_".
+inline bool is_local_name(std::string_view name) {
+  for (const char c : name)
+    if (!is_ascii_alnum(c) && c != '_') return false;
+  return !name.empty();
+}
+
 [[gnu::always_inline]] inline bool set_flag(Interp* interp, bool flag) {
   interp->result = interp->flag_texts[flag ? 1 : 0];
   return true;
@@ -42,7 +52,13 @@ template <class Words>
   const Value* value = op == DirectOp::Set ? words(2) : nullptr;
   if (op == DirectOp::Set && !value) return false;
   Var* var = remembered_var(interp, first[1], first[1].literal);
-  if (!var || !is_plain_assignable(var)) return false;
+  if (!var) {
+    if (op != DirectOp::Set || !is_local_name(first[1].literal)) return false;
+    quarnAddLocal(interp, first[1].literal, *value);  // made as `set` makes a missing variable
+    quarnSetResult(interp, *value);
+    return true;
+  }
+  if (!is_plain_assignable(var)) return false;
   if (op == DirectOp::Set) {
     if (is_literal_type(first[2].type)) assign_plain_literal(var, *value, first[2].end - first[2].start);
     else assign_plain(var, *value);

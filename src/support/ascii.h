@@ -18,7 +18,6 @@ inline bool ascii_iequals(std::string_view a, std::string_view b) {
 // Single-character forms used by the text operations.
 inline char upper_char(char c) { return static_cast<char>(ascii_upper(static_cast<unsigned char>(c))); }
 inline char lower_char(char c) { return static_cast<char>(ascii_lower(static_cast<unsigned char>(c))); }
-// Tab, line feed, carriage return and space.
 // Whether `text` is the literal `word`, compared with the literal's known length (no call).
 template <size_t N>
 inline bool is_word(std::string_view text, const char (&word)[N]) {
@@ -26,4 +25,9 @@ inline bool is_word(std::string_view text, const char (&word)[N]) {
 }
 
 inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool is_ascii_alnum(char c) {
+  const unsigned char lower = ascii_lower(static_cast<unsigned char>(c));
+  return is_ascii_digit(c) || (lower >= 'a' && lower <= 'z');
+}
+// Tab, line feed, carriage return and space.
 inline bool is_blank(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }

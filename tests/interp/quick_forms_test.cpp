@@ -114,6 +114,9 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set a 1; set a; set a 2; set b; set c(1) x; set c(1); set d -; set - 5; set {} 1}\np",
       "set g 1\nproc p {} {global g; set g 2; set g}\nlist [p] $g",
       "proc p {} {const k 5; set k 6}\np",
+      // new locals: plain names, a global name, a name of other characters, made again next call
+      "proc p {n} {set fresh $n; set n2 [+ $n 1]; set ::gv 3; set a.b x; set _u [list $fresh $n2 ${a.b}]}\n"
+      "list [p 1] [p 2] $gv",
       "proc p {} {set x abc; set x $x; set y $x; append x d; list $x $y}\np",
       "proc p {l} {set m $l; lappend m z; list [llength $l] [llength $m]}\np [string repeat {a } 100]",
       "proc p {} {set v 1; variable v 2; = v 3; set v}\np",
