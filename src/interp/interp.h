@@ -88,6 +88,15 @@ struct CallFrame {
   // kept for later calls, so a call's variables are seldom made anew.
   std::vector<std::shared_ptr<Var>> spare_vars;
   bool removed = false;          // a variable was removed since the frame was pushed
+  // Versions the frame took on adding a variable: frames of one version hold the same names in
+  // the same places, so adding the same name to the same version gives the same places again
+  // and takes the same version (lookups remembered on a procedure's earlier call still hold).
+  struct VersionStep {
+    uint64_t from = 0;
+    uint64_t to = 0;
+    std::string name;
+  };
+  std::vector<VersionStep> version_steps;
 
   Var* find(std::string_view name) const;  // exact name, newest first
 };

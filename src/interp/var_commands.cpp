@@ -47,6 +47,7 @@ Var* add_link(Interp* interp, std::string_view local, const std::shared_ptr<Var>
   link->link = target;
   link->linked = true;
   target->link_target = true;
+  interp->frame->version = quarnNextGeneration();  // a link is never found through a remembered place
   return link;
 }
 

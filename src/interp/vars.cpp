@@ -197,6 +197,21 @@ void drop_vars(CallFrame* frame, size_t first) {
   frame->indexed_size = 0;
 }
 
+namespace {
+// Most version steps a frame remembers.
+constexpr size_t kVersionSteps = 8;
+
+// The version a frame takes on adding `name` (see CallFrame::version_steps).
+uint64_t version_after_adding(CallFrame* frame, std::string_view name) {
+  for (const CallFrame::VersionStep& step : frame->version_steps)
+    if (step.from == frame->version && step.name == name) return step.to;
+  const uint64_t to = quarnNextGeneration();
+  if (frame->version_steps.size() < kVersionSteps)
+    frame->version_steps.push_back({frame->version, to, std::string(name)});
+  return to;
+}
+}  // namespace
+
 Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, const Value* source) {
   std::shared_ptr<Var> var = new_var(frame);
   if (var->name != name) var->name.assign(name);
@@ -206,7 +221,7 @@ Var* add_var(CallFrame* frame, std::string_view name, std::string_view value, co
   const bool indexed = index_current(frame);
   Var* const added = var.get();
   frame->vars.push_back(std::move(var));
-  frame->version = quarnNextGeneration();
+  frame->version = version_after_adding(frame, added->name);
   if (indexed) {  // keep a current index current; any other is rebuilt when next searched
     frame->index[added->name] = added;
     frame->indexed_size = frame->vars.size();

@@ -101,6 +101,10 @@ TEST(QuickForms, NamesAndVariablesSeenAfresh) {
       {"proc g {n} {if {> $n 0} {upvar 1 n up; set r [list $n $up]; g [- $n 1]; return $r}; return done}\n"
        "proc h {n} {g $n}\nlist [h 2] [h 3] [g 0]",
        "", "{2 2} {3 3} done", RC_OK},
+      // a local made plain in some calls and a link in others, at the same place
+      {"proc p {flag} {if {$flag} {upvar 1 y m} else {set m 1}; set r $m; incr m; return $r}\n"
+       "set y 7\nlist [p 0] [p 1] [p 0] [p 1] $y",
+       "", "1 7 1 8 9", RC_OK},
       // a variable recorded by a call and reused by the next: no value carried over
       {"proc p {v} {if {== $v 1} {set w 9}; list [catch {set w}] $v}\nlist [p 1] [p 2]",
        "set: Variable 'w' not found \r\n", "{0 1} {1 2}", RC_OK},
