@@ -66,11 +66,18 @@ int quarnRegisterCommand(Interp* interp, std::string_view name, CommandHandler h
 }
 
 void quarnRegisterTable(Interp* interp, std::span<const CommandSpec> table) {
-  for (const CommandSpec& spec : table)
-    interp->commands.push_back(CommandEntry{spec.name, spec.handler, {}, 0, spec.quick, spec.direct});
-  sort_table(interp);
-  // A name registered twice keeps its first registration (the sort is stable).
   auto& cmds = interp->commands;
+  const auto old_size = static_cast<std::ptrdiff_t>(cmds.size());
+  for (const CommandSpec& spec : table)
+    cmds.push_back(CommandEntry{spec.name, spec.handler, {}, 0, spec.quick, spec.direct});
+  // Only the new rows are sorted, then merged in after the registered ones of the same name:
+  // the same order as sorting the whole table again, stably.
+  const auto by_name = [](const CommandEntry& a, const CommandEntry& b) { return a.name < b.name; };
+  interp->commands_sorted = false;
+  std::stable_sort(cmds.begin() + old_size, cmds.end(), by_name);
+  std::inplace_merge(cmds.begin(), cmds.begin() + old_size, cmds.end(), by_name);
+  interp->commands_sorted = true;
+  // A name registered twice keeps its first registration (the sort is stable).
   cmds.erase(std::unique(cmds.begin(), cmds.end(),
                          [](const CommandEntry& a, const CommandEntry& b) { return a.name == b.name; }),
              cmds.end());
