@@ -132,6 +132,12 @@ class Evaluation {
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
   [[gnu::always_inline]] Quick run_plain_quick(const ScriptStep* first);
+  // Links the site (brackets run evaluations of their own) and notes the command's offset.
+  void start_plain(const ScriptStep* first) {
+    link_site();
+    site_.offset = first->start;
+    if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
+  }
   [[gnu::noinline]] Quick run_plain_assembled(const ScriptStep* first);
   template <int Words>
   [[gnu::noinline]] Quick run_plain_held(const ScriptStep* first);
@@ -222,11 +228,9 @@ inline Evaluation::Quick Evaluation::run_plain_quick(const ScriptStep* first) {
 // command is looked up), then it runs through its direct or quick form on them (when it has
 // brackets), or is dispatched with them.
 Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
-  link_site();  // brackets run evaluations of their own
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
-  site_.offset = first->start;
-  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
+  start_plain(first);
   WordVector& assembled = words();
   for (int i = 0; i < argc; ++i) {
     const ScriptStep& part = first[i];
@@ -253,11 +257,9 @@ Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
 // `Words` bounds the number of words (a small bound keeps the held values cheap to set up).
 template <int Words>
 Evaluation::Quick Evaluation::run_plain_held(const ScriptStep* first) {
-  link_site();  // brackets run evaluations of their own
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
-  site_.offset = first->start;
-  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
+  start_plain(first);
   int last_bracket = 0;
   for (int i = argc - 1; i > 0 && !last_bracket; --i)
     if (first[i].type == PT_CMD) last_bracket = i;
