@@ -2,6 +2,7 @@
 #include "expr/arith_math.h"
 #include "expr/command_util.h"
 #include "expr/commands.h"
+#include "interp/direct_ops.h"
 
 MathOp math_op(std::string_view n) {
   if (n.size() == 1) {
@@ -116,24 +117,8 @@ QUARN_HANDLER(quarnCommandMath) {
 QUARN_QUICK(quarnQuickMath) {
   int64_t a, b;
   if (argc != 3 || !known_integer(argv[1], a) || !known_integer(argv[2], b)) return false;
-  const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
-  uint64_t r;
-  const bool faults = b == 0 || (b == -1 && a == kMin);  // the handler's to report
-  switch (math_op(own_name(argv[0]))) {
-    case MathOp::Add: r = ua + ub; break;
-    case MathOp::Sub: r = ua - ub; break;
-    case MathOp::Mul: r = ua * ub; break;  // wraps, as the handler does
-    case MathOp::Div:
-      if (faults) return false;
-      r = static_cast<uint64_t>(a / b);
-      break;
-    case MathOp::Mod:
-      if (faults) return false;
-      r = static_cast<uint64_t>(a % b);
-      break;
-    default: return false;
-  }
-  code = quarnSetResultInteger(interp, static_cast<int64_t>(r));
+  if (!integer_binary(interp, quarnDirectMath(argv[0], argc), a, b)) return false;
+  code = RC_OK;
   return true;
 }
 

@@ -2,6 +2,7 @@
 // when either operand is not a number.
 #include "expr/command_util.h"
 #include "expr/commands.h"
+#include "interp/direct_ops.h"
 #include "expr/relation.h"
 
 namespace {
@@ -54,7 +55,8 @@ QUARN_HANDLER(quarnCommandCompare) {
 QUARN_QUICK(quarnQuickCompare) {
   int64_t a, b;
   if (argc != 3 || !known_integer(argv[1], a) || !known_integer(argv[2], b)) return false;
-  code = quarnSetResultFlag(interp, holds(relation_of(own_name(argv[0])), order_of(a, b)));
+  if (!integer_binary(interp, quarnDirectCompare(argv[0], argc), a, b)) return false;
+  code = RC_OK;
   return true;
 }
 

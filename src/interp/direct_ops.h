@@ -81,15 +81,12 @@ template <class Words>
   interp->result = var->value;
   return true;
 }
-// Comparison and arithmetic on two integers (words 1 and 2).
-template <class Words>
-[[gnu::always_inline]] inline bool run_direct_binary(Interp* interp, DirectOp op, const Words& words) {
-  int64_t a, b;
-  const Value* first_word = words(1);
-  const Value* second_word = words(2);
-  if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b)) return false;
+// Comparison or arithmetic on two integers, its result set; false, with nothing changed, for
+// the faults the handler reports (a zero divisor, INT64_MIN / -1). The quick forms of the
+// arithmetic and comparison commands share it.
+[[gnu::always_inline]] inline bool integer_binary(Interp* interp, DirectOp op, int64_t a, int64_t b) {
   const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
-  const bool faults = b == 0 || (b == -1 && a == INT64_MIN);  // the handler's to report
+  const bool faults = b == 0 || (b == -1 && a == INT64_MIN);
   uint64_t r;
   switch (op) {
     case DirectOp::Equal: return set_flag(interp, a == b);
@@ -105,13 +102,23 @@ template <class Words>
       if (faults) return false;
       r = static_cast<uint64_t>(a / b);
       break;
-    default:
+    case DirectOp::Remainder:
       if (faults) return false;
       r = static_cast<uint64_t>(a % b);
       break;
+    default: return false;
   }
   interp->result.set_integer(static_cast<int64_t>(r));
   return true;
+}
+// The same on words 1 and 2.
+template <class Words>
+[[gnu::always_inline]] inline bool run_direct_binary(Interp* interp, DirectOp op, const Words& words) {
+  int64_t a, b;
+  const Value* first_word = words(1);
+  const Value* second_word = words(2);
+  if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b)) return false;
+  return integer_binary(interp, op, a, b);
 }
 template <class Words>
 [[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
