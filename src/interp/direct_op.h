@@ -26,6 +26,9 @@ enum class DirectOp : uint8_t {
   Remainder,
 };
 
+inline bool is_comparison(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::GreaterEqual; }
+inline bool is_integer_op(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::Remainder; }
+
 // A built-in's choice of instruction for a site that calls it by `name` with `argc` words
 // (the name included); DirectOp::None when it has none for that form.
 using DirectChooser = DirectOp (*)(std::string_view name, int argc);

@@ -81,20 +81,19 @@ template <class Words>
   interp->result = var->value;
   return true;
 }
-// Comparison or arithmetic on two integers, its result set; false, with nothing changed, for
-// the faults the handler reports (a zero divisor, INT64_MIN / -1). The quick forms of the
-// arithmetic and comparison commands share it.
-[[gnu::always_inline]] inline bool integer_binary(Interp* interp, DirectOp op, int64_t a, int64_t b) {
+// Comparison (as 1 or 0) or arithmetic on two integers; false for the faults the handler
+// reports (a zero divisor, INT64_MIN / -1).
+[[gnu::always_inline]] inline bool integer_op(DirectOp op, int64_t a, int64_t b, int64_t& out) {
   const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
   const bool faults = b == 0 || (b == -1 && a == INT64_MIN);
   uint64_t r;
   switch (op) {
-    case DirectOp::Equal: return set_flag(interp, a == b);
-    case DirectOp::NotEqual: return set_flag(interp, a != b);
-    case DirectOp::Less: return set_flag(interp, a < b);
-    case DirectOp::Greater: return set_flag(interp, a > b);
-    case DirectOp::LessEqual: return set_flag(interp, a <= b);
-    case DirectOp::GreaterEqual: return set_flag(interp, a >= b);
+    case DirectOp::Equal: r = a == b; break;
+    case DirectOp::NotEqual: r = a != b; break;
+    case DirectOp::Less: r = a < b; break;
+    case DirectOp::Greater: r = a > b; break;
+    case DirectOp::LessEqual: r = a <= b; break;
+    case DirectOp::GreaterEqual: r = a >= b; break;
     case DirectOp::Add: r = ua + ub; break;
     case DirectOp::Subtract: r = ua - ub; break;
     case DirectOp::Multiply: r = ua * ub; break;  // wraps, as the handler does
@@ -108,7 +107,18 @@ template <class Words>
       break;
     default: return false;
   }
-  interp->result.set_integer(static_cast<int64_t>(r));
+  out = static_cast<int64_t>(r);
+  return true;
+}
+
+// The same with its result set (a comparison as the shared flag "1" or "0"); false, with
+// nothing changed, for the faults. The quick forms of the arithmetic and comparison commands
+// share it.
+[[gnu::always_inline]] inline bool integer_binary(Interp* interp, DirectOp op, int64_t a, int64_t b) {
+  int64_t r;
+  if (!integer_op(op, a, b, r)) return false;
+  if (is_comparison(op)) return set_flag(interp, r != 0);
+  interp->result.set_integer(r);
   return true;
 }
 // The same on words 1 and 2.

@@ -8,6 +8,7 @@
 
 #include "support/list.h"
 #include "interp/compiled_script.h"
+#include "interp/direct_tree.h"
 #include "interp/error_place.h"
 #include "interp/eval.h"
 #include "interp/plain_command.h"
@@ -413,6 +414,11 @@ bool Evaluation::run_bracketed(const ScriptStep& step) {
       compile_script(*nested);
       step.nested = std::move(nested);
     }
+    if (plain_commands_ && starts_direct_tree(interp_, *step.nested) && !eval_hooks_on(interp_) &&
+        run_direct_tree(interp_, *step.nested)) {
+      interp_->last_subst_code = RC_OK;
+      return true;
+    }
     code = eval_bracket(interp_, *step.nested);
   } else {
     code = quarnEval(interp_, text);
@@ -705,6 +711,15 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
 }
 
 ReturnCode RepeatedScript::run() {
+  // A lone direct command (a loop's condition, step or body), with no step cap or interrupt
+  // to see to, runs without the evaluation's set-up.
+  if (compiled_ && compiled_->lone_plain && quarn_eval_budget < 0 && !quarn_interrupted && quarn_quick_forms &&
+      run_lone_direct(interp_, *compiled_))
+    return RC_OK;
+  return run_full();
+}
+
+ReturnCode RepeatedScript::run_full() {
   if (!compiled_) {
     if (ValueForm* kept = text_.form(FormKind::Script)) {  // compiled by an earlier run
       compiled_ = &static_cast<CompiledForm*>(kept)->script;

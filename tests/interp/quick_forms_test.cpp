@@ -175,6 +175,16 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set x [nosuch 1]; set y 2}\np",
       "proc p {} {nosuch [+ 1 2] $x}\nlist [catch p] [p]",
       "proc p {} {set s [string range [string repeat ab 3] 1 [- [string length abcd] 1]]XY}\np",
+      // brackets of integer arithmetic within brackets: every command counted, a fault, a
+      // missing or non-integer variable or a link deep inside, a comparison as a word and as
+      // the value, a command of the tree replaced between runs
+      "proc p {x} {set c [info cmdcount]; set y [% [+ [* $x 1103515245] 12345] 2147483648]; "
+      "list $y [- [info cmdcount] $c] [+ [< $x 3] [== [- $x 1] 0]] [> [+ $x 1] [* 2 $x]]}\nlist [p 1] [p 7]",
+      "proc p {x} {list [catch {+ 1 [/ 5 [- $x $x]]}] [catch {+ 1 [- $nosuch 1]}] [+ 1 [- $x 0.5]] [+ [- $x abc] 1]}\n"
+      "catch {p 3} m\nset m",
+      "set g 4\nproc p {} {global g; upvar 0 g h; list [+ [* $g 2] [- $h 1]] [* [+ $g $g] [% 9223372036854775807 $h]]}\np",
+      "proc p {x} {+ [* $x 2] 1}\nset a [p 3]\nrename * times\nproc * {a b} {return $a$b}\n"
+      "list $a [p 3] [rename * {}] [rename times *] [p 3]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
