@@ -44,43 +44,6 @@ inline bool is_local_name(std::string_view name) {
   return true;
 }
 
-// The direct instructions: `words(i)` gives word i of the command (null when it is not held
-// where an instruction may read it). False, with nothing changed, for any case they do not take.
-template <class Words>
-[[gnu::always_inline]] inline bool run_direct_assign(Interp* interp, const ScriptStep* first, DirectOp op,
-                                                     const Words& words) {
-  const Value* value = op == DirectOp::Set ? words(2) : nullptr;
-  if (op == DirectOp::Set && !value) return false;
-  Var* var = remembered_var(interp, first[1], first[1].literal);
-  if (!var) {
-    if (op != DirectOp::Set || !is_local_name(first[1].literal)) return false;
-    quarnAddLocal(interp, first[1].literal, *value);  // made as `set` makes a missing variable
-    quarnSetResult(interp, *value);
-    return true;
-  }
-  if (!is_plain_assignable(var)) return false;
-  if (op == DirectOp::Set) {
-    if (is_literal_type(first[2].type)) assign_plain_literal(var, *value, first[2].end - first[2].start);
-    else assign_plain(var, *value);
-  }
-  interp->result = var->value;  // shared: the next result lets it go
-  return true;
-}
-template <class Words>
-[[gnu::always_inline]] inline bool run_direct_step(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
-                                                   const Words& words) {
-  int64_t step = 1, v;
-  if (argc == 3) {
-    const Value* given = words(2);
-    if (!given || !plain_integer(*given, step)) return false;
-  }
-  Var* var = remembered_var(interp, first[1], first[1].literal);
-  if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
-  var->modified = true;
-  var->value.set_integer(op == DirectOp::StepUp ? v + step : v - step);  // 18 digits each: no overflow
-  interp->result = var->value;
-  return true;
-}
 // Comparison (as 1 or 0) or arithmetic on two integers; false for the faults the handler
 // reports (a zero divisor, INT64_MIN / -1).
 [[gnu::always_inline]] inline bool integer_op(DirectOp op, int64_t a, int64_t b, int64_t& out) {
@@ -121,19 +84,90 @@ template <class Words>
   interp->result.set_integer(r);
   return true;
 }
-// The same on words 1 and 2.
-template <class Words>
-[[gnu::always_inline]] inline bool run_direct_binary(Interp* interp, DirectOp op, const Words& words) {
-  int64_t a, b;
+// Where a direct instruction leaves its value: the result at once (ResultNow), or noted to be
+// set later (ResultLater: a run of direct commands sets only the last one's).
+struct ResultNow {
+  Interp* interp;
+  // Shared: the next result lets it go.
+  [[gnu::always_inline]] void of_var(const Var* var) const { interp->result = var->value; }
+  [[gnu::always_inline]] void integer(int64_t n) const { interp->result.set_integer(n); }
+  [[gnu::always_inline]] void flag(bool on) const { set_flag(interp, on); }
+};
+struct ResultLater {
+  enum class Kind : uint8_t { None, OfVar, Integer, Flag };
+  Kind kind = Kind::None;
+  const Var* var = nullptr;
+  int64_t number = 0;
+  [[gnu::always_inline]] void of_var(const Var* v) { kind = Kind::OfVar, var = v; }
+  [[gnu::always_inline]] void integer(int64_t n) { kind = Kind::Integer, number = n; }
+  [[gnu::always_inline]] void flag(bool on) { kind = Kind::Flag, number = on; }
+  // The last instruction's value as the result (its variable is still there: nothing ran after it).
+  void settle(Interp* interp) const {
+    if (kind == Kind::OfVar) interp->result = var->value;
+    else if (kind == Kind::Integer) interp->result.set_integer(number);
+    else if (kind == Kind::Flag) set_flag(interp, number != 0);
+  }
+};
+
+// The direct instructions: `words(i)` gives word i of the command (null when it is not held
+// where an instruction may read it). False, with nothing changed, for any case they do not take.
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct_assign(Interp* interp, const ScriptStep* first, DirectOp op,
+                                                     const Words& words, Result& result) {
+  const Value* value = op == DirectOp::Set ? words(2) : nullptr;
+  if (op == DirectOp::Set && !value) return false;
+  Var* var = remembered_var(interp, first[1], first[1].literal);
+  if (!var) {
+    if (op != DirectOp::Set || !is_local_name(first[1].literal)) return false;
+    quarnAddLocal(interp, first[1].literal, *value);  // made as `set` makes a missing variable
+    result.of_var(interp->frame->find(first[1].literal));
+    return true;
+  }
+  if (!is_plain_assignable(var)) return false;
+  if (op == DirectOp::Set) {
+    if (is_literal_type(first[2].type)) assign_plain_literal(var, *value, first[2].end - first[2].start);
+    else assign_plain(var, *value);
+  }
+  result.of_var(var);
+  return true;
+}
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct_step(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
+                                                   const Words& words, Result& result) {
+  int64_t step = 1, v;
+  if (argc == 3) {
+    const Value* given = words(2);
+    if (!given || !plain_integer(*given, step)) return false;
+  }
+  Var* var = remembered_var(interp, first[1], first[1].literal);
+  if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
+  var->modified = true;
+  var->value.set_integer(op == DirectOp::StepUp ? v + step : v - step);  // 18 digits each: no overflow
+  result.of_var(var);
+  return true;
+}
+// Comparison or arithmetic on words 1 and 2, two integers.
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct_binary(DirectOp op, const Words& words, Result& result) {
+  int64_t a, b, r;
   const Value* first_word = words(1);
   const Value* second_word = words(2);
-  if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b)) return false;
-  return integer_binary(interp, op, a, b);
+  if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b) ||
+      !integer_op(op, a, b, r))
+    return false;
+  if (is_comparison(op)) result.flag(r != 0);
+  else result.integer(r);
+  return true;
+}
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
+                                              const Words& words, Result&& result) {
+  if (op == DirectOp::Set || op == DirectOp::Read) return run_direct_assign(interp, first, op, words, result);
+  if (op == DirectOp::StepUp || op == DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words, result);
+  return run_direct_binary(op, words, result);
 }
 template <class Words>
 [[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
                                               const Words& words) {
-  if (op == DirectOp::Set || op == DirectOp::Read) return run_direct_assign(interp, first, op, words);
-  if (op == DirectOp::StepUp || op == DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words);
-  return run_direct_binary(interp, op, words);
+  return run_direct(interp, first, op, argc, words, ResultNow{interp});
 }

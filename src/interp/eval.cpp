@@ -130,6 +130,7 @@ class Evaluation {
   CommandEntry* site_command(const ScriptStep& step, const ScriptStep& name_part) {
     return ::site_command(interp_, script_, step, name_part);
   }
+  [[gnu::noinline]] size_t run_direct_commands(size_t at);
   enum class Quick { Declined, Ran, Ended };
   [[gnu::always_inline]] Quick run_plain(const ScriptStep* first);
   [[gnu::always_inline]] Quick run_plain_quick(const ScriptStep* first);
@@ -182,6 +183,13 @@ bool Evaluation::run() {
     switch (step.kind) {
       case StepKind::Part:
         if (step.plain_command && plain_commands_) {
+          if (!step.plain_brackets && (&step)[step.plain_command - 1].direct > DirectOp::None) {
+            const size_t next = run_direct_commands(i);
+            if (next != i) {
+              i = next - 1;
+              break;
+            }
+          }
           const Quick quick = run_plain(&step);
           if (quick == Quick::Ended) return false;
           if (quick == Quick::Ran) {
@@ -200,6 +208,42 @@ bool Evaluation::run() {
     }
   }
   return true;
+}
+
+// Runs the plain commands without brackets from step `at` on through their direct
+// instructions, for as long as each has one and takes its words; the step after the last
+// one run. What each command leaves besides its effect (the result, the count, the offset)
+// is settled once, after the last: a direct instruction neither fails nor reads it.
+size_t Evaluation::run_direct_commands(size_t at) {
+  if (eval_hooks_on(interp_)) return at;
+  const ScriptStep* const steps = script_.steps.data();
+  const size_t count = script_.steps.size();
+  const uint64_t generation = interp_->command_generation;
+  uint32_t ran = 0, last_start = 0;
+  bool all_set = true;
+  ResultLater result;
+  while (at < count) {
+    const ScriptStep* first = steps + at;
+    if (!first->plain_command || first->plain_brackets) break;
+    const int argc = first->plain_command - 1;
+    const ScriptStep& end = first[argc];
+    if (end.site_generation != generation || end.direct <= DirectOp::None ||
+        !run_direct(interp_, first, end.direct, argc, PartWords{interp_, script_, first}, result))
+      break;
+    ++ran;
+    all_set = all_set && end.is_set_site;
+    last_start = first->start;
+    at += first->plain_command;
+  }
+  if (ran) {
+    result.settle(interp_);
+    interp_->command_serial += ran;
+    if (!all_set) interp_->last_value_type = 0;
+    site_.offset = last_start;
+    if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = last_start;
+    code_ = RC_OK;
+  }
+  return at;
 }
 
 // A command of plain words whose command has a quick form runs on its words where they are
@@ -711,15 +755,6 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
 }
 
 ReturnCode RepeatedScript::run() {
-  // A lone direct command (a loop's condition, step or body), with no step cap or interrupt
-  // to see to, runs without the evaluation's set-up.
-  if (compiled_ && compiled_->lone_plain && quarn_eval_budget < 0 && !quarn_interrupted && quarn_quick_forms &&
-      run_lone_direct(interp_, *compiled_))
-    return RC_OK;
-  return run_full();
-}
-
-ReturnCode RepeatedScript::run_full() {
   if (!compiled_) {
     if (ValueForm* kept = text_.form(FormKind::Script)) {  // compiled by an earlier run
       compiled_ = &static_cast<CompiledForm*>(kept)->script;

@@ -259,7 +259,6 @@ class RepeatedScript {
   Interp* interp() const { return interp_; }
 
  private:
-  [[gnu::noinline]] ReturnCode run_full();
   Interp* interp_;
   Value text_;                            // held: keeps the text and its compiled form
   const struct CompiledScript* compiled_ = nullptr;  // known after a run that kept it

@@ -175,6 +175,14 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set x [nosuch 1]; set y 2}\np",
       "proc p {} {nosuch [+ 1 2] $x}\nlist [catch p] [p]",
       "proc p {} {set s [string range [string repeat ab 3] 1 [- [string length abcd] 1]]XY}\np",
+      // runs of direct commands: the last one's value as the result, the count, a new local,
+      // one in the middle that declines
+      "proc p {} {set c [info cmdcount]; set a 1; set b 2; incr a; + $a $b; set d [info cmdcount]; - $d $c}\n"
+      "list [p] [p]",
+      "proc p {x} {set a $x; set b 2; < $a $b}\nproc q {} {set a 4; set fresh 7}\nproc r {} {set a 3; * $a $a}\n"
+      "list [p 1] [p 5] [q] [q] [r] [r]",
+      "proc p {} {set a 1; set b x; incr b; set c 3}\nlist [catch p m] $m [catch p m] $m",
+      "proc p {} {set a 1; set b 0; / $a $b; set c 3}\nlist [catch p m] [catch p m]",
       // brackets of integer arithmetic within brackets: every command counted, a fault, a
       // missing or non-integer variable or a link deep inside, a comparison as a word and as
       // the value, a command of the tree replaced between runs
