@@ -153,4 +153,8 @@ void compile_script(CompiledScript& out) {
   out.steps.shrink_to_fit();
   out.one_plain_command = !out.steps.empty() && out.steps[0].plain_command == out.steps.size();
   out.lone_plain = out.one_plain_command && !out.steps[0].plain_brackets;
+  size_t first = 0;
+  while (first < out.steps.size() && out.steps[first].kind == StepKind::Dispatch) ++first;
+  if (first < out.steps.size() && out.steps[first].plain_command && !out.steps[first].plain_brackets)
+    out.first_plain = static_cast<uint32_t>(first);
 }

@@ -86,8 +86,8 @@ class Evaluation {
   }
   Evaluation(const Evaluation&) = delete;
   Evaluation& operator=(const Evaluation&) = delete;
-  // Runs every step; false when the call ends early (the code is then final).
-  bool run();
+  // Runs every step from `from` on; false when the call ends early (the code is then final).
+  bool run(size_t from = 0);
   // Links this evaluation's site into the chain of running ones: before anything that may
   // run another evaluation or read the chain (a lone quick command does neither).
   void link_site() {
@@ -174,11 +174,11 @@ inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool s
   return eval_kept(interp, script, false, false);
 }
 
-bool Evaluation::run() {
+bool Evaluation::run(size_t from) {
   link_site();
   const ScriptStep* const steps = script_.steps.data();
   const size_t count = script_.steps.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = from; i < count; ++i) {
     const ScriptStep& step = steps[i];
     switch (step.kind) {
       case StepKind::Part:
@@ -210,40 +210,15 @@ bool Evaluation::run() {
   return true;
 }
 
-// Runs the plain commands without brackets from step `at` on through their direct
-// instructions, for as long as each has one and takes its words; the step after the last
-// one run. What each command leaves besides its effect (the result, the count, the offset)
-// is settled once, after the last: a direct instruction neither fails nor reads it.
+// The direct commands from step `at` on, run at this evaluation's depth (see
+// run_direct_commands); the step after the last one run.
 size_t Evaluation::run_direct_commands(size_t at) {
   if (eval_hooks_on(interp_)) return at;
-  const ScriptStep* const steps = script_.steps.data();
-  const size_t count = script_.steps.size();
-  const uint64_t generation = interp_->command_generation;
-  uint32_t ran = 0, last_start = 0;
-  bool all_set = true;
-  ResultLater result;
-  while (at < count) {
-    const ScriptStep* first = steps + at;
-    if (!first->plain_command || first->plain_brackets) break;
-    const int argc = first->plain_command - 1;
-    const ScriptStep& end = first[argc];
-    if (end.site_generation != generation || end.direct <= DirectOp::None ||
-        !run_direct(interp_, first, end.direct, argc, PartWords{interp_, script_, first}, result))
-      break;
-    ++ran;
-    all_set = all_set && end.is_set_site;
-    last_start = first->start;
-    at += first->plain_command;
-  }
-  if (ran) {
-    result.settle(interp_);
-    interp_->command_serial += ran;
-    if (!all_set) interp_->last_value_type = 0;
-    site_.offset = last_start;
-    if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = last_start;
-    code_ = RC_OK;
-  }
-  return at;
+  bool ran = false;
+  const size_t next = ::run_direct_commands(interp_, script_, at, quarn_eval_depth, site_.offset, ran);
+  if (!ran) return at;
+  code_ = RC_OK;
+  return next;
 }
 
 // A command of plain words whose command has a quick form runs on its words where they are
@@ -597,8 +572,8 @@ ReturnCode Evaluation::parse_error(const ScriptStep& step) {
 // Runs an evaluation with the result emptied, the nesting bound checked and any exception
 // that escapes it reported.
 template <class Run>
-[[gnu::always_inline]] inline ReturnCode guarded(Interp* interp, Run run) {
-  interp->result.clear();
+[[gnu::always_inline]] inline ReturnCode guarded(Interp* interp, Run run, bool clear_result = true) {
+  if (clear_result) interp->result.clear();
   NestingLevel level;
   if (!level.ok()) return quarnNestingTooDeep(interp);
   try {
@@ -614,6 +589,24 @@ template <class Run>
                                                   bool keep_vars) {
   Evaluation evaluation(interp, script, true, subst_only, keep_vars);
   evaluation.run_kept_script();
+  return evaluation.code();
+}
+
+// The script's leading direct commands, run as its evaluation would run them (one level
+// deeper) without setting one up: the step after the last one run, 0 when none ran.
+size_t run_direct_prefix(Interp* interp, const CompiledScript& script) {
+  if (eval_hooks_on(interp) || quarn_eval_depth >= kMaxEvalDepth) return 0;
+  uint32_t offset = 0;
+  bool ran = false;
+  const size_t next = run_direct_commands(interp, script, 0, quarn_eval_depth + 1, offset, ran);
+  return ran ? next : 0;
+}
+
+// The rest of a script from step `from`, its leading direct commands run (the result they
+// left stays for a command that leaves none).
+ReturnCode run_kept_from(Interp* interp, const CompiledScript& script, size_t from) {
+  Evaluation evaluation(interp, script, true, false, false);
+  evaluation.run(from);
   return evaluation.code();
 }
 
@@ -648,10 +641,17 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
 [[gnu::always_inline]] inline ReturnCode eval_kept(Interp* interp, const CompiledScript& script, bool subst_only,
                                                    bool keep_vars) {
   QUARN_MARK();
-  if (script.lone_plain && !subst_only && !keep_vars && quarn_quick_forms) {
-    if (run_lone_direct(interp, script)) return RC_OK;
-    ReturnCode code;
-    if (run_lone_quick(interp, script, code)) return code;
+  if (!subst_only && !keep_vars && quarn_quick_forms) {
+    if (script.lone_plain) {
+      if (run_lone_direct(interp, script)) return RC_OK;
+      ReturnCode code;
+      if (run_lone_quick(interp, script, code)) return code;
+    } else if (starts_direct(interp, script)) {
+      if (const size_t next = run_direct_prefix(interp, script)) {
+        if (next == script.steps.size()) return RC_OK;
+        return guarded(interp, [&] { return run_kept_from(interp, script, next); }, false);
+      }
+    }
   }
   return guarded(interp, [&] { return run_kept(interp, script, subst_only, keep_vars); });
 }

@@ -42,3 +42,39 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
   end.is_set_site = is_set_command(entry.name);
   end.direct = direct_op(script, entry, first, argc);
 }
+
+size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
+                           bool& ran_any) {
+  const ScriptStep* const steps = script.steps.data();
+  const size_t count = script.steps.size();
+  const uint64_t generation = interp->command_generation;
+  uint32_t ran = 0, last_start = 0;
+  bool all_set = true;
+  ResultLater result;
+  while (at < count) {
+    const ScriptStep* first = steps + at;
+    if (first->kind == StepKind::Dispatch) {  // an empty command: nothing to run
+      ++at;
+      continue;
+    }
+    if (!first->plain_command || first->plain_brackets) break;
+    const int argc = first->plain_command - 1;
+    const ScriptStep& end = first[argc];
+    if (end.site_generation != generation || end.direct <= DirectOp::None ||
+        !run_direct(interp, first, end.direct, argc, PartWords{interp, script, first}, result))
+      break;
+    ++ran;
+    all_set = all_set && end.is_set_site;
+    last_start = first->start;
+    at += first->plain_command;
+  }
+  if (ran) {
+    result.settle(interp);
+    interp->command_serial += ran;
+    if (!all_set) interp->last_value_type = 0;
+    offset = last_start;
+    if (depth == quarn_offset_depth) quarn_top_command_offset = last_start;
+  }
+  ran_any = ran != 0;
+  return at;
+}

@@ -56,6 +56,22 @@ inline void count_command(Interp* interp, bool is_set) {
 // site found.
 void decide_plain_command(const CompiledScript& script, const ScriptStep* first, const CommandEntry& entry);
 
+// Runs the plain commands without brackets of `script` from step `at` on through their direct
+// instructions, as an evaluation at nesting depth `depth` would, for as long as each has one
+// and takes its words (empty commands passed over): the step after the last one run, and in
+// `ran_any` whether any ran. What each command leaves besides its effect (the result, the
+// count, the offset, noted in `offset`) is settled once, after the last: a direct instruction
+// neither fails nor reads it.
+size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
+                           bool& ran_any);
+// Whether the script's first command is a plain one whose site chose a direct instruction.
+[[gnu::always_inline]] inline bool starts_direct(const Interp* interp, const CompiledScript& script) {
+  if (script.first_plain == CompiledScript::kNoStep) return false;
+  const ScriptStep* first = script.steps.data() + script.first_plain;
+  const ScriptStep& end = first[first->plain_command - 1];
+  return end.direct > DirectOp::None && end.site_generation == interp->command_generation;
+}
+
 // All the words of a plain command without brackets, where they are held (see PartWords);
 // false when one is not.
 [[gnu::always_inline]] inline bool held_words(Interp* interp, const CompiledScript& script, const ScriptStep* first,

@@ -183,6 +183,11 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "list [p 1] [p 5] [q] [q] [r] [r]",
       "proc p {} {set a 1; set b x; incr b; set c 3}\nlist [catch p m] $m [catch p m] $m",
       "proc p {} {set a 1; set b 0; / $a $b; set c 3}\nlist [catch p m] [catch p m]",
+      // a script that starts with direct commands, the rest run after them: empty commands,
+      // a command that leaves the result as it is, an error after them
+      "proc p {} {\n\n  set a 1;; set b 2\n\n  incr a\n}\nproc q {} {set a 5; foreach x {} {}}\nlist [p] [p] [q] [q]",
+      "proc p {} {\n  set a 1\n  nosuch $a\n}\nlist [catch p m] $m [catch p m] $m",
+      "set n 0\nwhile {< $n 3} {incr n; set m $n; lappend l $m}\nforeach x {1 2} {set y $x\nincr y; lappend l $y}\nset l",
       // brackets of integer arithmetic within brackets: every command counted, a fault, a
       // missing or non-integer variable or a link deep inside, a comparison as a word and as
       // the value, a command of the tree replaced between runs
