@@ -14,7 +14,7 @@ struct TreeRun {
   bool offset_noted = false;
   uint32_t offset = 0;
 
-  bool word(const CompiledScript& script, const ScriptStep& part, int32_t depth, int64_t& out) {
+  [[gnu::always_inline]] bool word(const CompiledScript& script, const ScriptStep& part, int32_t depth, int64_t& out) {
     if (is_literal_type(part.type)) return part.literal_made && known_integer(part.literal, out);
     if (part.type == PT_VAR) {
       const Var* var = remembered_var(interp, script, part);

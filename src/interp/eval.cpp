@@ -754,15 +754,24 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
   return eval_text(interp, script, subst_only, keep_vars);
 }
 
-ReturnCode RepeatedScript::run() {
+ReturnCode RepeatedScript::run_lone() {
+  // With no step cap or interrupt to see to, a direct instruction needs nothing of run_steps.
+  if (quarn_eval_budget < 0 && !quarn_interrupted && quarn_quick_forms && run_lone_direct(interp_, *compiled_))
+    return RC_OK;
+  return run_steps();
+}
+
+ReturnCode RepeatedScript::run_steps() {
   if (!compiled_) {
     if (ValueForm* kept = text_.form(FormKind::Script)) {  // compiled by an earlier run
       compiled_ = &static_cast<CompiledForm*>(kept)->script;
     } else {  // the general path, which compiles and keeps the form when it may
       const ReturnCode code = quarnEval(interp_, text_);
       if ((kept = text_.form(FormKind::Script))) compiled_ = &static_cast<CompiledForm*>(kept)->script;
+      lone_ = compiled_ && compiled_->lone_plain;
       return code;
     }
+    lone_ = compiled_->lone_plain;
   }
   if (!spend_budget()) return RC_EXIT;
   if (quarn_interrupted) return interrupted(interp_);

@@ -254,14 +254,18 @@ ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only = fals
 class RepeatedScript {
  public:
   RepeatedScript(Interp* interp, const Value& text) : interp_(interp), text_(text) {}
-  ReturnCode run();
+  ReturnCode run() { return lone_ ? run_lone() : run_steps(); }
   const Value& text() const { return text_; }
   Interp* interp() const { return interp_; }
 
  private:
+  ReturnCode run_steps();
+  // A script of one plain command, through its direct instruction when it takes it.
+  ReturnCode run_lone();
   Interp* interp_;
   Value text_;                            // held: keeps the text and its compiled form
   const struct CompiledScript* compiled_ = nullptr;  // known after a run that kept it
+  bool lone_ = false;                     // ... and it is one plain command without brackets
 };
 inline ReturnCode quarnEval(Interp* interp, const std::string& script, bool subst_only = false,
                             bool keep_vars = false) {
