@@ -57,11 +57,11 @@ struct Var {
   int32_t length = 0;
   bool is_member = false;
   bool is_const = false;
+  bool linked = false;      // made by upvar/global (stays set if the target goes away)
   bool is_protected = false;
   bool nocase = false;  // array keys looked up without regard to case
   int32_t level = 0;    // level of the frame the record was made in
   std::weak_ptr<Var> link;  // upvar/global target
-  bool linked = false;      // made by upvar/global (stays set if the target goes away)
   bool link_target = false; // some link refers to it: the record is never reused
   std::shared_ptr<Stack> stack_store;
   std::shared_ptr<hash_table> array_store;  // shared, not copied, by links

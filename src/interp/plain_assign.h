@@ -7,7 +7,7 @@
 #include "interp/interp.h"
 
 [[gnu::always_inline]] inline bool is_plain_assignable(const Var* var) {
-  return var->type == VT_AUTO && !var->linked && !var->is_member && !var->is_const;
+  return var->type == VT_AUTO && !(var->linked | var->is_member | var->is_const);  // neighbours: read together
 }
 
 // The length of a value's text, without writing the text of an integer kept as a number.
