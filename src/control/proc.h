@@ -36,6 +36,9 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   // names in the same places, so lookups remembered in the body hold from call to call.
   uint64_t bound_version = 0;
   int bound_count = 0;  // parameters with a name: the variables a fresh binding makes
+  // Binding fresh, every parameter has a name and the last is not `args`: parameter i takes
+  // word i + 1 or its default.
+  bool plain_params = false;
   // Frames of finished calls whose variables are still just the bound parameters (their values
   // let go): later calls bind into them instead of making frame and variables anew.
   std::vector<std::unique_ptr<CallFrame>> spare_frames;

@@ -63,6 +63,11 @@ TEST(Proc, FinishedCallsLeaveNothingBehind) {
       {"proc p {a args} {return $a|$args}; p 1 2 3; p x", "", "x|", RC_OK},
       {"proc p {a} {if {eq $a 1} {set x 5}; info exists x}; p 1; p 2", "", "0", RC_OK},
       {"proc p {a} {set x $a; unset a; set a 9; return $x$a}; p 1; p 2", "", "29", RC_OK},
+      // A kept frame binds the next call's words, defaults and `args` as a new frame would.
+      {"proc p {a {b 5}} {return <$a|$b>}; p 1 2; p 3", "", "<3|5>", RC_OK},
+      {"proc p {a b} {return <$a|$b>}; p 1 2; p", "", "<|>", RC_OK},
+      {"proc p {a args} {return <$a|$args>}; p 1 2 3; p 4 {x y} z", "", "<4|{x y} z>", RC_OK},
+      {"proc p {{} a} {return <$a>}; p 1 2; p 3 4", "", "<3>", RC_OK},
   });
 }
 
