@@ -176,8 +176,31 @@ void rebind_params(const ProcDef& def, CallFrame* frame, int argc, const Value* 
   }
 }
 
+// Counts a call under way; the last call of a definition whose holders all let go (a rename
+// or undef inside its body) ends it.
+class RunningCall {
+ public:
+  explicit RunningCall(ProcDef& def) : def_(def) { ++def.running; }
+  ~RunningCall() {
+    if (--def_.running == 0 && def_.orphan) [[unlikely]] {
+      std::unique_ptr<ProcDef> gone = std::move(def_.orphan);
+    }
+  }
+  RunningCall(const RunningCall&) = delete;
+  RunningCall& operator=(const RunningCall&) = delete;
+
+ private:
+  ProcDef& def_;
+};
+
+// The deleter of every shared definition: one with calls under way waits for the last of them.
+void release_def(ProcDef* def) {
+  std::unique_ptr<ProcDef> owned(def);
+  if (def->running > 0) def->orphan = std::move(owned);
+}
+
 ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
-  std::shared_ptr<ProcDef> keep = def.shared_from_this();  // the body outlives a rename or undef
+  const RunningCall running(def);  // the body outlives a rename or undef (before the frame goes)
   FrameScope scope(interp, def, argv[0]);
   if (scope.reused()) rebind_params(def, scope.frame(), argc, argv);
   else if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
@@ -185,7 +208,7 @@ ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   ReturnCode code;
   if (def.return_body && quarnRunReturnBody(interp, def, *def.return_body, code)) return code;
   if (def.body_run && def.body_run->interp() == interp) return def.body_run->run();
-  return quarnEval(interp, keep->body);
+  return quarnEval(interp, def.body);
 }
 }  // namespace
 
@@ -195,7 +218,7 @@ ProcDef::~ProcDef() {
 
 std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name, std::string_view arg_text,
                                           std::string_view body) {
-  auto def = std::make_shared<ProcDef>();
+  std::shared_ptr<ProcDef> def(new ProcDef(), release_def);
   def->arg_text.assign(arg_text);
   def->body.assign(body);
   def->body_run.emplace(interp, def->body);

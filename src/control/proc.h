@@ -20,8 +20,9 @@ struct ProcParam {
   Value default_value;  // computed once, when the procedure is defined
 };
 
-// Shared by a procedure's entry and its aliases; a running call keeps it alive.
-struct ProcDef : std::enable_shared_from_this<ProcDef> {
+// Shared by a procedure's entry and its aliases; a running call keeps it alive (see
+// `running`), so quarnMakeProcDef makes the only kind of holder that honours that.
+struct ProcDef {
   std::string arg_text;
   Value body;
   std::vector<ProcParam> params;
@@ -42,6 +43,9 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   // Frames of finished calls whose variables are still just the bound parameters (their values
   // let go): later calls bind into them instead of making frame and variables anew.
   std::vector<std::unique_ptr<CallFrame>> spare_frames;
+  int running = 0;  // calls under way
+  // Itself, once its last holder let go while calls were under way: the last call lets go.
+  std::unique_ptr<ProcDef> orphan;
 
   ProcDef() = default;
   ~ProcDef();

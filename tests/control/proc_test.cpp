@@ -128,11 +128,16 @@ TEST(Proc, CodesFromTheBodyReachTheCaller) {
   });
 }
 
-// An alias shares the definition: removing the original leaves it running.
+// An alias shares the definition: removing the original leaves it running. A procedure
+// removed (clearprocs) or defined anew by its own body runs to its end.
 TEST(Proc, AliasSharesTheDefinition) {
   ExpectScriptCases({
       {"proc p {} {rename p {}; return done}; alias q p; q", "", "done", RC_OK},
       {"proc p {} {rename p {}; return done}; alias q p; q; is_command p", "", "0", RC_OK},
+      {"proc p {a} {clearprocs; set b $a; return $b[+ 1 1]}; list [p x] [is_command p]", "", "x2 0", RC_OK},
+      {"proc p {} {clearprocs; proc p {} {return new}; set v old; return $v}; list [p] [p]", "", "old new", RC_OK},
+      {"proc r {n} {if {== $n 0} {clearprocs; return 0}; set v [r [- $n 1]]; return $n$v}; r 3", "", "3210",
+       RC_OK},
   });
 }
 
