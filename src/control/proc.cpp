@@ -207,6 +207,7 @@ ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   if (def.fresh_binding) scope.frame()->version = def.bound_version;
   ReturnCode code;
   if (def.return_body && quarnRunReturnBody(interp, def, *def.return_body, code)) return code;
+  if (def.guard_body && quarnRunGuardBody(interp, def, *def.guard_body, code)) return code;
   if (def.body_run && def.body_run->interp() == interp) return def.body_run->run();
   return quarnEval(interp, def.body);
 }
@@ -223,6 +224,7 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   def->body.assign(body);
   def->body_run.emplace(interp, def->body);
   def->return_body = quarnReturnBodyOf(interp, def->body);
+  if (!def->return_body) def->guard_body = quarnGuardBodyOf(interp, def->body);
   ListItems elements;
   read_list(def->arg_text, elements);
   def->params.resize(elements.size());

@@ -29,6 +29,7 @@ struct ProcDef {
   // Runs the body in the interpreter that defined the procedure, its compiled form found once.
   std::optional<RepeatedScript> body_run;
   std::unique_ptr<ReturnBody> return_body;  // a body `return [command]`: its shortcut
+  std::unique_ptr<GuardBody> guard_body;    // a body that starts with a guard: its shortcut
   bool placed = false;  // the body's place in its file is kept (errors inside name their line)
   // The parameter names are distinct and local (no "::"): binding them to a fresh frame
   // needs no lookup of names already there.

@@ -88,6 +88,36 @@ TEST(Proc, BodyReturningABracketedCommand) {
   });
 }
 
+// A body that starts with a guard `if {...} {...}`: the guard's codes, the rest run after it
+// (as `return [command]` or as commands of its own), the count of commands, a quote of the
+// text before a missing variable, and `return` changed by the guard before the rest runs.
+TEST(Proc, BodyStartingWithAGuard) {
+  ExpectScriptCases({
+      {"proc f {n} {if {< $n 2} {return $n}; return [+ [f [- $n 1]] [f [- $n 2]]]}; f 10", "", "55", RC_OK},
+      {"proc p {a} {if {== $a 0} {return zero}; set b [+ $a 1]; return [* $b 2]}; list [p 0] [p 3]", "",
+       "zero 8", RC_OK},
+      {"proc p {a} {if {== $a 1} {incr a 10}; return [+ $a 0]}; list [p 1] [p 2]", "", "11 2", RC_OK},
+      {"proc p {n} {if {< $n 2} {return $n}; return [+ $n 0]}; set a [info cmdcount]; p 1; p 5; - [info cmdcount] $a",
+       "", "11", RC_OK},
+      {"proc p {} {if {nosuch} {return 1}; return 2}; list [catch p m] $m",
+       "eval: Command or proc 'nosuch' was not found (autoexec is OFF) \r\n",
+       "1 {catch: Exception trapped setting variable arg}", RC_OK},
+      {"proc p {} {if 1 {break}; return x}; set n 0; while {< $n 3} {incr n; p; incr n 10}; set n", "", "1",
+       RC_OK},
+      {"proc p {a} {if {== $a 1} {return -code error bad}; return [+ $a 1]}; list [catch {p 1} m] $m [p 2]", "",
+       "1 bad 3", RC_OK},
+      {"proc p {} {if {< $nosuch 2} {return 1}; return [+ 1 2]}; p",
+       "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' < $nosuch'\r\n", "", RC_ERROR},
+      {"proc p {} {if {> 1 2} {return 1}; return [+ 1 [+ $nosuch 1]]}; p",
+       "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' + $nosuch'\r\n", "", RC_ERROR},
+      {"proc p {} {if 0 {}; return $nosuch}; p",
+       "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' if 0 {}; return $nosuch'\r\n", "",
+       RC_ERROR},
+      {"proc p {a} {if {== $a 1} {rename return r0; proc return {v} {r0 <$v>}}; return [+ $a 1]}; list [p 2] [p 1]",
+       "", "3 <2>", RC_OK},
+  });
+}
+
 TEST(Proc, DefinitionErrors) {
   ExpectScriptCases({
       {"proc puts {} {}", "proc: 'puts' is already defined \r\n", "", RC_ERROR},
