@@ -45,10 +45,12 @@ class FrameScope {
     if (def_.spare_frames.size() >= kSpareProcFrames || vars.size() < bound ||
         (only_bound ? vars.size() != bound : !def_.fresh_binding || frame_->removed))
       return false;
-    for (size_t i = 0; i < bound; ++i)
+    for (size_t i = 0; i < bound; ++i) {
+      Var& var = *vars[i];
       if (!quarnLocalReusable(vars[i])) return false;
+      var.value = Value();  // let go now either way: a dropped frame lets go of it too
+    }
     if (!quarnPopKeptFrame(interp_, def_.spare_frames)) return false;  // room reserved with the definition
-    for (size_t i = 0; i < bound; ++i) vars[i]->value = Value();  // let go now, as a dropped frame would
     if (!only_bound) {
       quarnDropLocals(frame_, bound);
       frame_->version = def_.bound_version;
