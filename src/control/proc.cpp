@@ -203,7 +203,7 @@ void release_def(ProcDef* def) {
 
 ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
   const RunningCall running(def);  // the body outlives a rename or undef (before the frame goes)
-  FrameScope scope(interp, def, argv[0]);
+  FrameScope scope(interp, def, argv[0].str());
   if (scope.reused()) rebind_params(def, scope.frame(), argc, argv);
   else if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
   if (def.fresh_binding) scope.frame()->version = def.bound_version;

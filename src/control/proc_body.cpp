@@ -51,8 +51,8 @@ bool evaluator_needed(const Interp* interp) {
 }
 
 // `return` is the built-in (worked out once per registry generation), as `ready` says.
-bool return_ready(Interp* interp, ReturnBody& shortcut) {
-  if (shortcut.generation != interp->command_generation) {
+[[gnu::always_inline]] inline bool return_ready(Interp* interp, ReturnBody& shortcut) {
+  if (shortcut.generation != interp->command_generation) [[unlikely]] {
     const CommandEntry* ret = quarnGetCommand(interp, "return");
     const CommandEntry* entry = quarnGetCommand(interp, shortcut.name);
     shortcut.ready = ret && ret->handler == quarnCommandReturn && ret->quick == quarnQuickReturn && entry &&
