@@ -98,14 +98,14 @@ ReturnCode run_return_body(Interp* interp, const Value& body, ReturnBody& shortc
 }
 
 // The guard as the built-in `if` runs it, called as the evaluator calls a handler: its words
-// recorded in the frame, the nesting counter raised, an escaping exception reported.
+// recorded in the frame (only read there: no handler is given them), the nesting counter
+// raised, an escaping exception reported.
 ReturnCode run_guard(Interp* interp, GuardBody& guard) {
-  Value words[3] = {guard.words[0], guard.words[1], guard.words[2]};
   CallFrame* frame = interp->frame;
   const int saved_argc = frame->argc;
   Value* const saved_argv = frame->argv;
   frame->argc = 3;
-  frame->argv = words;
+  frame->argv = guard.words;
   ++quarn_nesting;
   ReturnCode code = RC_ERROR;
   try {
