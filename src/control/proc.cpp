@@ -178,8 +178,8 @@ void rebind_params(const ProcDef& def, CallFrame* frame, int argc, const Value* 
   }
 }
 
-// Counts a call under way; the last call of a definition whose holders all let go (a rename
-// or undef inside its body) ends it.
+// Counts a call under way; the last call of a definition whose holders all let go while it
+// ran (`clearprocs` in its body, say) ends it.
 class RunningCall {
  public:
   explicit RunningCall(ProcDef& def) : def_(def) { ++def.running; }
@@ -202,7 +202,7 @@ void release_def(ProcDef* def) {
 }
 
 ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
-  const RunningCall running(def);  // the body outlives a rename or undef (before the frame goes)
+  const RunningCall running(def);  // the body outlives a removal (and ends after the frame goes)
   FrameScope scope(interp, def, argv[0].str());
   if (scope.reused()) rebind_params(def, scope.frame(), argc, argv);
   else if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
