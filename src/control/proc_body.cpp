@@ -158,6 +158,22 @@ size_t skip_empty(const std::vector<ScriptStep>& steps, size_t at) {
   return at;
 }
 
+// Whether the command starting at step `at` runs a bracketed command before anything could
+// read the result (only literal words before it): a script of its own that starts there
+// empties the result where the body's evaluation would have gone on with the one it had.
+bool bracket_comes_first(const CompiledScript& script, size_t at) {
+  for (const std::vector<ScriptStep>& steps = script.steps; at < steps.size(); ++at) {
+    const ScriptStep& step = steps[at];
+    if (step.kind != StepKind::Part) return false;
+    if (step.type == PT_CMD) {
+      const std::string_view text = script.token(step);
+      return !text.empty() && !is_ascii_digit(text[0]);  // "[]" and "[5]" run nothing
+    }
+    if (!is_literal_type(step.type) || step.expand) return false;
+  }
+  return false;
+}
+
 // A `return [command]` made of steps first..first+2 of `script`, the command one of plain
 // words without brackets; null otherwise.
 std::unique_ptr<ReturnBody> return_body_at(Interp* interp, const CompiledScript& script, size_t first) {
@@ -204,6 +220,7 @@ std::unique_ptr<GuardBody> quarnGuardBodyOf(Interp* interp, const Value& body) {
     if (guard_steps[i].kind != StepKind::Part || !is_literal_type(guard_steps[i].type) || guard_steps[i].expand)
       return nullptr;
   if (script.token(guard_steps[0]) != "if") return nullptr;
+  if (!bracket_comes_first(script, rest)) return nullptr;
   const uint32_t rest_offset = steps[rest].start;
   for (size_t i = rest; i < steps.size(); ++i) {
     const ScriptStep& step = steps[i];

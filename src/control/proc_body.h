@@ -25,8 +25,9 @@ struct ReturnBody {
 };
 
 // A body that starts with `if {condition} {body}` (braced words, no else) and goes on with
-// more commands. The guard runs as the built-in `if` runs it; the rest runs as a script of
-// its own text, except one that is `return [command]` of the kind above, run through it.
+// more commands, the first of them running a bracketed command before anything reads the
+// result. The guard runs as the built-in `if` runs it; the rest runs as a script of its own
+// text, except one that is `return [command]` of the kind above, run through it.
 struct GuardBody {
   GuardBody(Interp* interp, const Value& condition_text, const Value& branch_text, const Value& rest_text)
       : condition(interp, condition_text), branch(interp, branch_text), rest(interp, rest_text) {}

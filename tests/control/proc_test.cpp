@@ -89,8 +89,9 @@ TEST(Proc, BodyReturningABracketedCommand) {
 }
 
 // A body that starts with a guard `if {...} {...}`: the guard's codes, the rest run after it
-// (as `return [command]` or as commands of its own), the count of commands, a quote of the
-// text before a missing variable, and `return` changed by the guard before the rest runs.
+// (as `return [command]` or as commands of its own), the count of commands, the result the
+// guard leaves, a quote of the text before a missing variable, and `return` changed by the
+// guard before the rest runs.
 TEST(Proc, BodyStartingWithAGuard) {
   ExpectScriptCases({
       {"proc f {n} {if {< $n 2} {return $n}; return [+ [f [- $n 1]] [f [- $n 2]]]}; f 10", "", "55", RC_OK},
@@ -110,6 +111,9 @@ TEST(Proc, BodyStartingWithAGuard) {
        "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' < $nosuch'\r\n", "", RC_ERROR},
       {"proc p {} {if {> 1 2} {return 1}; return [+ 1 [+ $nosuch 1]]}; p",
        "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' + $nosuch'\r\n", "", RC_ERROR},
+      // a command that leaves the result as it was (`const`) after a guard that ran nothing
+      {"proc p {} {if 0 {}; const k 1}; p", "", "0", RC_OK},
+      {"proc p {} {if {+ 0 0} {}; const k [+ 1 1]}; p", "", "2", RC_OK},
       {"proc p {} {if 0 {}; return $nosuch}; p",
        "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' if 0 {}; return $nosuch'\r\n", "",
        RC_ERROR},
