@@ -1,6 +1,8 @@
 // proc and sub define procedures; the call handler runs them in a frame of their own.
 #include "control/proc.h"
 
+#include <algorithm>
+
 #include "control/commands.h"
 #include "interp/error_place.h"
 #include "interp/locals.h"
@@ -20,9 +22,7 @@ class FrameScope {
       frame_ = quarnPushCallFrame(interp, proc_name);
       return;
     }
-    std::unique_ptr<CallFrame> kept = std::move(def.spare_frames.back());
-    def.spare_frames.pop_back();
-    frame_ = quarnPushCallFrame(interp, proc_name, std::move(kept));
+    frame_ = quarnPushKeptFrame(interp, proc_name, def.spare_frames);
     reused_ = true;
   }
   ~FrameScope() {
@@ -33,28 +33,28 @@ class FrameScope {
   FrameScope& operator=(const FrameScope&) = delete;
   // The frame holds the parameters' variables already, in order.
   bool reused() const { return reused_; }
+  CallFrame* frame() const { return frame_; }
 
  private:
   bool give_back() {
     // The version stays the bound one while no variable is added or removed; with variables
     // only added, the parameters are still the first records and the rest go.
     const size_t bound = static_cast<size_t>(def_.bound_count);
+    std::vector<std::shared_ptr<Var>>& vars = frame_->vars;
     const bool only_bound = frame_->version == def_.bound_version;
-    if (def_.spare_frames.size() >= kSpareProcFrames || frame_->vars.size() < bound ||
-        (only_bound ? frame_->vars.size() != bound : !def_.fresh_binding || frame_->removed))
+    if (def_.spare_frames.size() >= kSpareProcFrames || vars.size() < bound ||
+        (only_bound ? vars.size() != bound : !def_.fresh_binding || frame_->removed))
       return false;
     for (size_t i = 0; i < bound; ++i) {
-      const std::shared_ptr<Var>& var = frame_->vars[i];
-      if (!quarnLocalReusable(var)) return false;
-      var->value = Value();  // let go now either way: a dropped frame lets go of it too
+      Var& var = *vars[i];
+      if (!quarnLocalReusable(vars[i])) return false;
+      var.value = Value();  // let go now either way: a dropped frame lets go of it too
     }
-    std::unique_ptr<CallFrame> frame = quarnPopCallFrame(interp_);
-    if (!frame) return false;
+    if (!quarnPopKeptFrame(interp_, def_.spare_frames)) return false;  // room reserved with the definition
     if (!only_bound) {
-      quarnDropLocals(frame.get(), bound);
-      frame->version = def_.bound_version;
+      quarnDropLocals(frame_, bound);
+      frame_->version = def_.bound_version;
     }
-    def_.spare_frames.push_back(std::move(frame));  // room reserved with the definition
     return true;
   }
 
@@ -123,12 +123,10 @@ bool distinct_local_names(const std::vector<ProcParam>& params) {
 }
 
 // Binds the call's words to the parameters in the current (new) frame; reports failures.
-// A reused frame holds the variables already, one per named parameter in order.
-bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv, bool reused) {
+bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv) {
   const int count = static_cast<int>(def.params.size());
   int k = 1;  // the word the next bound parameter takes
-  const std::vector<std::shared_ptr<Var>>& vars = interp->frame->vars;
-  for (int i = 0, bound = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     const ProcParam& param = def.params[i];
     if (param.name.empty()) continue;
     const Value* value = &param.default_value;
@@ -141,9 +139,7 @@ bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv, bool
       }
     }
     ++k;
-    if (reused) {
-      quarnRebindLocal(interp, vars[bound++].get(), *value);
-    } else if (def.fresh_binding) {
+    if (def.fresh_binding) {
       quarnAddLocal(interp, param.name, *value);
     } else if (set_var_value(interp, param.name, *value) != 0) {
       quarnError(interp, "proc '%s' Failed to set variable '%s'\r\n", argv[0].c_str(), param.name.c_str());
@@ -155,15 +151,67 @@ bool bind_params(Interp* interp, const ProcDef& def, int argc, Value* argv, bool
   return true;
 }
 
+// Binds the words into the variables a reused frame holds, one per named parameter in order,
+// as bind_params would have made them.
+void rebind_params(const ProcDef& def, CallFrame* frame, int argc, const Value* argv) {
+  const std::shared_ptr<Var>* vars = frame->vars.data();
+  const int32_t level = frame->level;
+  if (def.plain_params) {  // parameter i takes word i + 1 or its default
+    const int count = def.bound_count;
+    const int given = std::min(argc - 1, count);
+    for (int i = 0; i < given; ++i) quarnRebindLocal(vars[i].get(), argv[i + 1], level);
+    for (int i = given; i < count; ++i) quarnRebindLocal(vars[i].get(), def.params[i].default_value, level);
+    return;
+  }
+  const int count = static_cast<int>(def.params.size());
+  for (int i = 0, k = 1, bound = 0; i < count; ++i) {
+    const ProcParam& param = def.params[i];
+    if (param.name.empty()) continue;
+    if (k >= argc) {
+      quarnRebindLocal(vars[bound++].get(), param.default_value, level);
+    } else if (i == count - 1 && argc - k > 1 && param.name == "args") {
+      quarnRebindLocal(vars[bound++].get(), Value(join_rest(k, argc, argv)), level);
+    } else {
+      quarnRebindLocal(vars[bound++].get(), argv[k], level);
+    }
+    ++k;
+  }
+}
+
+// Counts a call under way; the last call of a definition whose holders all let go while it
+// ran (`clearprocs` in its body, say) ends it.
+class RunningCall {
+ public:
+  explicit RunningCall(ProcDef& def) : def_(def) { ++def.running; }
+  ~RunningCall() {
+    if (--def_.running == 0 && def_.orphan) [[unlikely]] {
+      std::unique_ptr<ProcDef> gone = std::move(def_.orphan);
+    }
+  }
+  RunningCall(const RunningCall&) = delete;
+  RunningCall& operator=(const RunningCall&) = delete;
+
+ private:
+  ProcDef& def_;
+};
+
+// The deleter of every shared definition: one with calls under way waits for the last of them.
+void release_def(ProcDef* def) {
+  std::unique_ptr<ProcDef> owned(def);
+  if (def->running > 0) def->orphan = std::move(owned);
+}
+
 ReturnCode run_proc(Interp* interp, ProcDef& def, int argc, Value* argv) {
-  std::shared_ptr<ProcDef> keep = def.shared_from_this();  // the body outlives a rename or undef
-  FrameScope scope(interp, def, argv[0]);
-  if (!bind_params(interp, def, argc, argv, scope.reused())) return RC_ERROR;
-  if (def.fresh_binding) interp->frame->version = def.bound_version;
+  const RunningCall running(def);  // the body outlives a removal (and ends after the frame goes)
+  FrameScope scope(interp, def, argv[0].str());
+  if (scope.reused()) rebind_params(def, scope.frame(), argc, argv);
+  else if (!bind_params(interp, def, argc, argv)) return RC_ERROR;
+  if (def.fresh_binding) scope.frame()->version = def.bound_version;
   ReturnCode code;
   if (def.return_body && quarnRunReturnBody(interp, def, *def.return_body, code)) return code;
+  if (def.guard_body && quarnRunGuardBody(interp, def, *def.guard_body, code)) return code;
   if (def.body_run && def.body_run->interp() == interp) return def.body_run->run();
-  return quarnEval(interp, keep->body);
+  return quarnEval(interp, def.body);
 }
 }  // namespace
 
@@ -173,11 +221,12 @@ ProcDef::~ProcDef() {
 
 std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name, std::string_view arg_text,
                                           std::string_view body) {
-  auto def = std::make_shared<ProcDef>();
+  std::shared_ptr<ProcDef> def(new ProcDef(), release_def);
   def->arg_text.assign(arg_text);
   def->body.assign(body);
   def->body_run.emplace(interp, def->body);
   def->return_body = quarnReturnBodyOf(interp, def->body);
+  if (!def->return_body) def->guard_body = quarnGuardBodyOf(interp, def->body);
   ListItems elements;
   read_list(def->arg_text, elements);
   def->params.resize(elements.size());
@@ -186,6 +235,8 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   def->fresh_binding = distinct_local_names(def->params);
   def->bound_version = quarnNextGeneration();
   for (const ProcParam& param : def->params) def->bound_count += param.name.empty() ? 0 : 1;
+  def->plain_params = def->fresh_binding && def->bound_count == static_cast<int>(def->params.size()) &&
+                      (def->params.empty() || def->params.back().name != "args");
   if (def->fresh_binding) def->spare_frames.reserve(kSpareProcFrames);
   return def;
 }

@@ -20,14 +20,16 @@ struct ProcParam {
   Value default_value;  // computed once, when the procedure is defined
 };
 
-// Shared by a procedure's entry and its aliases; a running call keeps it alive.
-struct ProcDef : std::enable_shared_from_this<ProcDef> {
+// Shared by a procedure's entry and its aliases; a running call keeps it alive (see
+// `running`), so quarnMakeProcDef makes the only kind of holder that honours that.
+struct ProcDef {
   std::string arg_text;
   Value body;
   std::vector<ProcParam> params;
   // Runs the body in the interpreter that defined the procedure, its compiled form found once.
   std::optional<RepeatedScript> body_run;
   std::unique_ptr<ReturnBody> return_body;  // a body `return [command]`: its shortcut
+  std::unique_ptr<GuardBody> guard_body;    // a body that starts with a guard: its shortcut
   bool placed = false;  // the body's place in its file is kept (errors inside name their line)
   // The parameter names are distinct and local (no "::"): binding them to a fresh frame
   // needs no lookup of names already there.
@@ -36,9 +38,15 @@ struct ProcDef : std::enable_shared_from_this<ProcDef> {
   // names in the same places, so lookups remembered in the body hold from call to call.
   uint64_t bound_version = 0;
   int bound_count = 0;  // parameters with a name: the variables a fresh binding makes
+  // Binding fresh, every parameter has a name and the last is not `args`: parameter i takes
+  // word i + 1 or its default.
+  bool plain_params = false;
   // Frames of finished calls whose variables are still just the bound parameters (their values
   // let go): later calls bind into them instead of making frame and variables anew.
   std::vector<std::unique_ptr<CallFrame>> spare_frames;
+  int running = 0;  // calls under way
+  // Itself, once its last holder let go while calls were under way: the last call lets go.
+  std::unique_ptr<ProcDef> orphan;
 
   ProcDef() = default;
   ~ProcDef();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "interp/locals.h"
 #include "interp/options.h"
 #include "interp/vars_internal.h"
 
@@ -78,24 +79,10 @@ CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name) {
 }
 
 CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name, std::unique_ptr<CallFrame> frame) {
-  frame->level = interp->frame->level + 1;
-  frame->parent = interp->frame;
-  frame->argc = 0;
-  frame->argv = nullptr;
-  frame->removed = false;
-  if (frame->proc_name != proc_name) frame->proc_name.assign(proc_name.data(), proc_name.size());
+  quarnEnterFrame(interp, frame.get(), proc_name);
   interp->frame_store.push_back(std::move(frame));
   interp->frame = interp->frame_store.back().get();
   return interp->frame;
-}
-
-std::unique_ptr<CallFrame> quarnPopCallFrame(Interp* interp) {
-  CallFrame* popping = interp->frame;
-  if (!popping->parent || interp->frame_store.back().get() != popping) return nullptr;
-  std::unique_ptr<CallFrame> frame = std::move(interp->frame_store.back());
-  interp->frame_store.pop_back();
-  interp->frame = popping->parent;
-  return frame;
 }
 
 // Drops the current frame; its variables go with it (links never free shared storage,

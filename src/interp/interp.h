@@ -239,9 +239,6 @@ CallFrame* quarnFrameAtLevel(Interp* interp, int level);
 CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name);
 // Pushes a frame the caller kept (its variables and version as they are) as the current frame.
 CallFrame* quarnPushCallFrame(Interp* interp, std::string_view proc_name, std::unique_ptr<CallFrame> frame);
-// Pops the current frame and hands it over with its variables, when it is the newest one;
-// null, with nothing changed, otherwise (the global frame stays).
-std::unique_ptr<CallFrame> quarnPopCallFrame(Interp* interp);
 void quarnDropCallFrame(Interp* interp);
 
 // ---------------------------------------------------------------- evaluation

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "interp/interp.h"
 
@@ -14,12 +15,45 @@ void quarnAddLocal(Interp* interp, std::string_view name, const Value& value);
 // variables (the variable layer's own release).
 void quarnDropLocals(CallFrame* frame, size_t first);
 // Binds a parameter into a variable a finished call of the same procedure left in a frame
-// now current again: as quarnAddLocal would have made it.
-inline void quarnRebindLocal(Interp* interp, Var* var, const Value& value) {
-  var->value.adopt(value);
+// now current again (its value already let go): as quarnAddLocal would have made it.
+inline void quarnRebindLocal(Var* var, const Value& value, int32_t level) {
+  var->value = value;  // shares the word, as adopting into an empty value would
   var->length = 0;
-  var->level = interp->frame->level;
+  var->level = level;
   var->modified = true;
+}
+
+// Readies a frame about to be pushed as a call of `proc_name` from the current frame.
+inline void quarnEnterFrame(Interp* interp, CallFrame* frame, std::string_view proc_name) {
+  frame->level = interp->frame->level + 1;
+  frame->parent = interp->frame;
+  frame->argc = 0;
+  frame->argv = nullptr;
+  frame->removed = false;
+  if (std::string_view(frame->proc_name) != proc_name) frame->proc_name.assign(proc_name.data(), proc_name.size());
+}
+
+// Pushes a frame the caller kept, taken from the back of `kept`, as the current frame (its
+// variables and version as they are).
+inline CallFrame* quarnPushKeptFrame(Interp* interp, std::string_view proc_name,
+                                     std::vector<std::unique_ptr<CallFrame>>& kept) {
+  CallFrame* frame = kept.back().get();
+  quarnEnterFrame(interp, frame, proc_name);
+  interp->frame_store.push_back(std::move(kept.back()));
+  kept.pop_back();
+  interp->frame = frame;
+  return frame;
+}
+
+// Pops the current frame onto the back of `kept`, its variables as they are, when it is the
+// newest one; false, with nothing changed, otherwise (the global frame stays).
+inline bool quarnPopKeptFrame(Interp* interp, std::vector<std::unique_ptr<CallFrame>>& kept) {
+  CallFrame* popping = interp->frame;
+  if (!popping->parent || interp->frame_store.back().get() != popping) return false;
+  kept.push_back(std::move(interp->frame_store.back()));
+  interp->frame_store.pop_back();
+  interp->frame = popping->parent;
+  return true;
 }
 
 // Whether a finished call's variable may be bound again: nothing but its value changed since

@@ -63,6 +63,11 @@ TEST(Proc, FinishedCallsLeaveNothingBehind) {
       {"proc p {a args} {return $a|$args}; p 1 2 3; p x", "", "x|", RC_OK},
       {"proc p {a} {if {eq $a 1} {set x 5}; info exists x}; p 1; p 2", "", "0", RC_OK},
       {"proc p {a} {set x $a; unset a; set a 9; return $x$a}; p 1; p 2", "", "29", RC_OK},
+      // A kept frame binds the next call's words, defaults and `args` as a new frame would.
+      {"proc p {a {b 5}} {return <$a|$b>}; p 1 2; p 3", "", "<3|5>", RC_OK},
+      {"proc p {a b} {return <$a|$b>}; p 1 2; p", "", "<|>", RC_OK},
+      {"proc p {a args} {return <$a|$args>}; p 1 2 3; p 4 {x y} z", "", "<4|{x y} z>", RC_OK},
+      {"proc p {{} a} {return <$a>}; p 1 2; p 3 4", "", "<3>", RC_OK},
   });
 }
 
@@ -80,6 +85,40 @@ TEST(Proc, BodyReturningABracketedCommand) {
       // the bracketed command takes `return` away before it runs
       {"proc q {} {return [rename return ret9]}; list [catch q m] $m",
        "eval: Command or proc 'return' was not found (autoexec is OFF) \r\n", "1 1", RC_OK},
+  });
+}
+
+// A body that starts with a guard `if {...} {...}`: the guard's codes, the rest run after it
+// (as `return [command]` or as commands of its own), the count of commands, the result the
+// guard leaves, a quote of the text before a missing variable, and `return` changed by the
+// guard before the rest runs.
+TEST(Proc, BodyStartingWithAGuard) {
+  ExpectScriptCases({
+      {"proc f {n} {if {< $n 2} {return $n}; return [+ [f [- $n 1]] [f [- $n 2]]]}; f 10", "", "55", RC_OK},
+      {"proc p {a} {if {== $a 0} {return zero}; set b [+ $a 1]; return [* $b 2]}; list [p 0] [p 3]", "",
+       "zero 8", RC_OK},
+      {"proc p {a} {if {== $a 1} {incr a 10}; return [+ $a 0]}; list [p 1] [p 2]", "", "11 2", RC_OK},
+      {"proc p {n} {if {< $n 2} {return $n}; return [+ $n 0]}; set a [info cmdcount]; p 1; p 5; - [info cmdcount] $a",
+       "", "11", RC_OK},
+      {"proc p {} {if {nosuch} {return 1}; return 2}; list [catch p m] $m",
+       "eval: Command or proc 'nosuch' was not found (autoexec is OFF) \r\n",
+       "1 {catch: Exception trapped setting variable arg}", RC_OK},
+      {"proc p {} {if 1 {break}; return x}; set n 0; while {< $n 3} {incr n; p; incr n 10}; set n", "", "1",
+       RC_OK},
+      {"proc p {a} {if {== $a 1} {return -code error bad}; return [+ $a 1]}; list [catch {p 1} m] $m [p 2]", "",
+       "1 bad 3", RC_OK},
+      {"proc p {} {if {< $nosuch 2} {return 1}; return [+ 1 2]}; p",
+       "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' < $nosuch'\r\n", "", RC_ERROR},
+      {"proc p {} {if {> 1 2} {return 1}; return [+ 1 [+ $nosuch 1]]}; p",
+       "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' + $nosuch'\r\n", "", RC_ERROR},
+      // a command that leaves the result as it was (`const`) after a guard that ran nothing
+      {"proc p {} {if 0 {}; const k 1}; p", "", "0", RC_OK},
+      {"proc p {} {if {+ 0 0} {}; const k [+ 1 1]}; p", "", "2", RC_OK},
+      {"proc p {} {if 0 {}; return $nosuch}; p",
+       "(96) eval: No variable 'nosuch' at level 1 near term:\r\n' if 0 {}; return $nosuch'\r\n", "",
+       RC_ERROR},
+      {"proc p {a} {if {== $a 1} {rename return r0; proc return {v} {r0 <$v>}}; return [+ $a 1]}; list [p 2] [p 1]",
+       "", "3 <2>", RC_OK},
   });
 }
 
@@ -123,11 +162,16 @@ TEST(Proc, CodesFromTheBodyReachTheCaller) {
   });
 }
 
-// An alias shares the definition: removing the original leaves it running.
+// An alias shares the definition: removing the original leaves it running. A procedure
+// removed (clearprocs) or defined anew by its own body runs to its end.
 TEST(Proc, AliasSharesTheDefinition) {
   ExpectScriptCases({
       {"proc p {} {rename p {}; return done}; alias q p; q", "", "done", RC_OK},
       {"proc p {} {rename p {}; return done}; alias q p; q; is_command p", "", "0", RC_OK},
+      {"proc p {a} {clearprocs; set b $a; return $b[+ 1 1]}; list [p x] [is_command p]", "", "x2 0", RC_OK},
+      {"proc p {} {clearprocs; proc p {} {return new}; set v old; return $v}; list [p] [p]", "", "old new", RC_OK},
+      {"proc r {n} {if {== $n 0} {clearprocs; return 0}; set v [r [- $n 1]]; return $n$v}; r 3", "", "3210",
+       RC_OK},
   });
 }
 

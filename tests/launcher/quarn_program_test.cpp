@@ -199,6 +199,13 @@ TEST(QuarnProgramTest, ErrorReportNamesTheLineAndTheCalls) {
        "proc p {n} {return [inner $n]}\nproc q {} {\n  return [\n    p 2]\n}\nq\n",
        "quarn: @:3: too big\n    in proc 'inner' called from @:6\n    in proc 'p' called from @:9\n"
        "    in proc 'q' called from @:11\n"},
+      {"a body that starts with a guard, failing in the guard",
+       "proc p {n} {\n  if {== $n 0} {\n    error \"zero\"\n  }\n  return [+ $n 1]\n}\np 5\np 0\n",
+       "quarn: @:3: zero\n    in proc 'p' called from @:8\n"},
+      {"a body that starts with a guard, failing after it",
+       "proc inner {m} {\n  error \"inner $m\"\n}\nproc p {n} {\n  if {== $n 0} {\n    error \"zero\"\n  }\n"
+       "  set m [+ $n 1]\n  return [inner $m]\n}\ncatch {p 0}\np 1\n",
+       "quarn: @:2: inner 2\n    in proc 'inner' called from @:9\n    in proc 'p' called from @:12\n"},
       {"a message of the script's own that starts with a number", "error {(5) items}\n", "quarn: @:1: (5) items\n"},
       {"a caught error does not linger", "catch {error early}\nset x 1\nerror late\n", "quarn: @:3: late\n"},
       {"an unclosed brace", "set a 1\nproc p {} {\n  puts x\n\nputs y\n",
