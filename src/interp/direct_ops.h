@@ -74,16 +74,6 @@ inline bool is_local_name(std::string_view name) {
   return true;
 }
 
-// The same with its result set (a comparison as the shared flag "1" or "0"); false, with
-// nothing changed, for the faults. The quick forms of the arithmetic and comparison commands
-// share it.
-[[gnu::always_inline]] inline bool integer_binary(Interp* interp, DirectOp op, int64_t a, int64_t b) {
-  int64_t r;
-  if (!integer_op(op, a, b, r)) return false;
-  if (is_comparison(op)) return set_flag(interp, r != 0);
-  interp->result.set_integer(r);
-  return true;
-}
 // Where a direct instruction leaves its value: the result at once (ResultNow), or noted to be
 // set later (ResultLater: a run of direct commands sets only the last one's).
 struct ResultNow {
@@ -103,11 +93,28 @@ struct ResultLater {
   [[gnu::always_inline]] void flag(bool on) { kind = Kind::Flag, number = on; }
   // The last instruction's value as the result (its variable is still there: nothing ran after it).
   void settle(Interp* interp) const {
-    if (kind == Kind::OfVar) interp->result = var->value;
-    else if (kind == Kind::Integer) interp->result.set_integer(number);
-    else if (kind == Kind::Flag) set_flag(interp, number != 0);
+    const ResultNow now{interp};
+    if (kind == Kind::OfVar) now.of_var(var);
+    else if (kind == Kind::Integer) now.integer(number);
+    else if (kind == Kind::Flag) now.flag(number != 0);
   }
 };
+
+// An integer instruction's value `r` into `result`: a comparison's as the flag "1" or "0".
+template <class Result>
+[[gnu::always_inline]] inline void put_integer_op(Result&& result, DirectOp op, int64_t r) {
+  if (is_comparison(op)) result.flag(r != 0);
+  else result.integer(r);
+}
+
+// Comparison or arithmetic on two integers with its result set; false, with nothing changed,
+// for the faults. The quick forms of the arithmetic and comparison commands share it.
+[[gnu::always_inline]] inline bool integer_binary(Interp* interp, DirectOp op, int64_t a, int64_t b) {
+  int64_t r;
+  if (!integer_op(op, a, b, r)) return false;
+  put_integer_op(ResultNow{interp}, op, r);
+  return true;
+}
 
 // The direct instructions: `words(i)` gives word i of the command (null when it is not held
 // where an instruction may read it). False, with nothing changed, for any case they do not take.
@@ -155,8 +162,7 @@ template <class Words, class Result>
   if (!first_word || !second_word || !known_integer(*first_word, a) || !known_integer(*second_word, b) ||
       !integer_op(op, a, b, r))
     return false;
-  if (is_comparison(op)) result.flag(r != 0);
-  else result.integer(r);
+  put_integer_op(result, op, r);
   return true;
 }
 template <class Words, class Result>

@@ -48,7 +48,6 @@ bool run_direct_tree(Interp* interp, const CompiledScript& script) {
   interp->command_serial += run.commands;
   interp->last_value_type = 0;
   if (run.offset_noted) quarn_top_command_offset = run.offset;
-  if (is_comparison(script.steps[3].direct)) set_flag(interp, value != 0);
-  else interp->result.set_integer(value);
+  put_integer_op(ResultNow{interp}, script.steps[3].direct, value);
   return true;
 }
