@@ -225,8 +225,7 @@ std::shared_ptr<ProcDef> quarnMakeProcDef(Interp* interp, std::string_view name,
   def->arg_text.assign(arg_text);
   def->body.assign(body);
   def->body_run.emplace(interp, def->body);
-  def->return_body = quarnReturnBodyOf(interp, def->body);
-  if (!def->return_body) def->guard_body = quarnGuardBodyOf(interp, def->body);
+  quarnFindBodyShortcut(interp, *def);
   ListItems elements;
   read_list(def->arg_text, elements);
   def->params.resize(elements.size());

@@ -200,17 +200,9 @@ std::unique_ptr<ReturnBody> return_body_at(Interp* interp, const CompiledScript&
 }
 }  // namespace
 
-std::unique_ptr<ReturnBody> quarnReturnBodyOf(Interp* interp, const Value& body) {
-  CompiledScript script;
-  script.text = body.view();
-  compile_script(script);
-  return return_body_at(interp, script, skip_empty(script.steps, 0));
-}
-
-std::unique_ptr<GuardBody> quarnGuardBodyOf(Interp* interp, const Value& body) {
-  CompiledScript script;
-  script.text = body.view();
-  compile_script(script);
+namespace {
+// The shortcut for a body `script` that starts with a guard; null for any other body.
+std::unique_ptr<GuardBody> guard_body_of(Interp* interp, const Value& body, const CompiledScript& script) {
   const std::vector<ScriptStep>& steps = script.steps;
   const size_t first = skip_empty(steps, 0);
   const size_t rest = skip_empty(steps, first + 4);
@@ -236,6 +228,15 @@ std::unique_ptr<GuardBody> quarnGuardBodyOf(Interp* interp, const Value& body) {
   guard->rest_offset = rest_offset;
   guard->rest_return = return_body_at(interp, script, rest);
   return guard;
+}
+}  // namespace
+
+void quarnFindBodyShortcut(Interp* interp, ProcDef& def) {
+  CompiledScript script;  // read once for both shapes
+  script.text = def.body.view();
+  compile_script(script);
+  def.return_body = return_body_at(interp, script, skip_empty(script.steps, 0));
+  if (!def.return_body) def.guard_body = guard_body_of(interp, def.body, script);
 }
 
 bool quarnRunReturnBody(Interp* interp, const ProcDef& def, ReturnBody& shortcut, ReturnCode& code) {

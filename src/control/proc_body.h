@@ -42,11 +42,10 @@ struct GuardBody {
   bool ready = false;        // `if` is the built-in
 };
 
-// The shortcut for a body `return [command]`, the command one of plain words without
-// brackets; null otherwise.
-std::unique_ptr<ReturnBody> quarnReturnBodyOf(Interp* interp, const Value& body);
-// The shortcut for a body that starts with a guard; null for any other body.
-std::unique_ptr<GuardBody> quarnGuardBodyOf(Interp* interp, const Value& body);
+// Gives a definition the shortcut its body's shape has, if any: `return_body` for a body
+// `return [command]` (the command one of plain words without brackets), else `guard_body`
+// for a body that starts with a guard.
+void quarnFindBodyShortcut(Interp* interp, ProcDef& def);
 // Runs the body through its shortcut: true, with the code in `code`; false, with nothing run,
 // when the evaluator must run it (debugging hooks, quick forms off, the commands not ready).
 bool quarnRunReturnBody(Interp* interp, const ProcDef& def, ReturnBody& shortcut, ReturnCode& code);
