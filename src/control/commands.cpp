@@ -9,7 +9,7 @@ const CommandSpec kCommands[] = {
     {"sub", quarnCommandSub},
     {"return", quarnCommandReturn, quarnQuickReturn},
     {"level", quarnCommandLevel},
-    {"if", quarnCommandIf},
+    {"if", quarnCommandIf, quarnQuickIf},
     {"while", quarnCommandWhile},
     {"do", quarnCommandDo},
     {"for", quarnCommandFor},

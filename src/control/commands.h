@@ -20,6 +20,7 @@ QUARN_QUICK(quarnQuickReturn);  // return ?value?
 QUARN_HANDLER(quarnCommandLevel);
 // conditionals and loops
 QUARN_HANDLER(quarnCommandIf);
+QUARN_QUICK(quarnQuickIf);
 QUARN_HANDLER(quarnCommandWhile);
 QUARN_HANDLER(quarnCommandDo);
 QUARN_HANDLER(quarnCommandFor);

@@ -253,7 +253,7 @@ bool quarnRunGuardBody(Interp* interp, const ProcDef& def, GuardBody& guard, Ret
     return false;
   if (guard.generation != interp->command_generation) {
     const CommandEntry* entry = quarnGetCommand(interp, "if");
-    guard.ready = entry && entry->handler == quarnCommandIf && entry->flags == 0 && !entry->quick;
+    guard.ready = entry && entry->handler == quarnCommandIf && entry->flags == 0 && entry->quick == quarnQuickIf;
     guard.generation = interp->command_generation;
   }
   if (!guard.ready) return false;

@@ -301,9 +301,11 @@ Evaluation::Quick Evaluation::run_plain_held(const ScriptStep* first) {
   if (entry && entry->quick && !eval_hooks_on(interp_)) {
     if (end.direct == DirectOp::Undecided) [[unlikely]]
       decide_plain_command(script_, first, *entry);
-    if (end.direct != DirectOp::None ? run_direct(interp_, first, end.direct, argc, GivenWords{given})
-                                     : entry->quick(interp_, argc, QuickWords{given, first}, code_)) {
-      if (end.direct != DirectOp::None) code_ = RC_OK;
+    if (end.direct == DirectOp::None) {
+      if (run_quick_form(interp_, *entry, argc, QuickWords{given, first}, code_, end.is_set_site))
+        return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
+    } else if (run_direct(interp_, first, end.direct, argc, GivenWords{given})) {
+      code_ = RC_OK;
       count_command(interp_, end.is_set_site);
       return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
     }
@@ -324,12 +326,10 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
     decide_plain_command(script_, first, *entry);
   const Value* given[kPlainWords];
   for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
-  if (end.direct != DirectOp::None) {
-    if (!run_direct(interp_, first, end.direct, argc, GivenWords{given})) return false;
-    code_ = RC_OK;
-  } else if (!entry->quick(interp_, argc, QuickWords{given, first}, code_)) {
-    return false;
-  }
+  if (end.direct == DirectOp::None)
+    return run_quick_form(interp_, *entry, argc, QuickWords{given, first}, code_, end.is_set_site);
+  if (!run_direct(interp_, first, end.direct, argc, GivenWords{given})) return false;
+  code_ = RC_OK;
   count_command(interp_, end.is_set_site);
   return true;
 }
@@ -337,9 +337,8 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
 // Runs a command through its quick form; false, with nothing changed, when it declines.
 inline bool Evaluation::run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                   const ScriptStep* parts) {
-  if (!quarn_quick_forms || !entry->quick(interp_, argc, QuickWords{words, parts}, code_)) return false;
-  count_command(interp_, is_set_command(entry->name));
-  return true;
+  return quarn_quick_forms &&
+         run_quick_form(interp_, *entry, argc, QuickWords{words, parts}, code_, is_set_command(entry->name));
 }
 
 // Adds the part as a new word or appends it to the last one (interpolation).
@@ -755,9 +754,13 @@ ReturnCode quarnEval(Interp* interp, std::string_view script, bool subst_only, b
 }
 
 ReturnCode RepeatedScript::run_lone() {
-  // With no step cap or interrupt to see to, a direct instruction needs nothing of run_steps.
-  if (quarn_eval_budget < 0 && !quarn_interrupted && quarn_quick_forms && run_lone_direct(interp_, *compiled_))
-    return RC_OK;
+  // With no step cap or interrupt to see to, a direct instruction or a quick form needs nothing
+  // of run_steps.
+  if (quarn_eval_budget < 0 && !quarn_interrupted && quarn_quick_forms) {
+    if (run_lone_direct(interp_, *compiled_)) return RC_OK;
+    ReturnCode code;
+    if (run_lone_quick(interp_, *compiled_, code)) return code;
+  }
   return run_steps();
 }
 
@@ -772,6 +775,7 @@ ReturnCode RepeatedScript::run_steps() {
       return code;
     }
     lone_ = compiled_->lone_plain;
+    if (lone_) return run_lone();  // already compiled: its first run may be direct too
   }
   if (!spend_budget()) return RC_EXIT;
   if (quarn_interrupted) return interrupted(interp_);

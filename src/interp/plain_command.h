@@ -52,6 +52,19 @@ inline void count_command(Interp* interp, bool is_set) {
   if (!is_set) interp->last_value_type = 0;
 }
 
+// Runs a command's quick form, counted first as a handler is (a quick form may run scripts
+// that read the count); the count is taken back when it declines.
+[[gnu::always_inline]] inline bool run_quick_form(Interp* interp, const CommandEntry& entry, int argc,
+                                                  QuickWords words, ReturnCode& code, bool is_set) {
+  ++interp->command_serial;
+  if (!entry.quick(interp, argc, words, code)) {
+    --interp->command_serial;
+    return false;
+  }
+  if (!is_set) interp->last_value_type = 0;
+  return true;
+}
+
 // Makes a plain command's literal words and chooses its direct form, for the command its
 // site found.
 void decide_plain_command(const CompiledScript& script, const ScriptStep* first, const CommandEntry& entry);
@@ -95,14 +108,13 @@ size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t 
     decide_plain_command(script, first, *entry);
   offset = first->start;
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
-  if (end.direct != DirectOp::None) {
-    if (!run_direct(interp, first, end.direct, argc, PartWords{interp, script, first})) return false;
-    code = RC_OK;
-  } else {
+  if (end.direct == DirectOp::None) {
     const Value* words[kPlainWords];
-    if (!held_words(interp, script, first, argc, words) || !entry->quick(interp, argc, QuickWords{words, first}, code))
-      return false;
+    return held_words(interp, script, first, argc, words) &&
+           run_quick_form(interp, *entry, argc, QuickWords{words, first}, code, end.is_set_site);
   }
+  if (!run_direct(interp, first, end.direct, argc, PartWords{interp, script, first})) return false;
+  code = RC_OK;
   count_command(interp, end.is_set_site);
   return true;
 }

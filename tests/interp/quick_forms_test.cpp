@@ -198,6 +198,20 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "set g 4\nproc p {} {global g; upvar 0 g h; list [+ [* $g 2] [- $h 1]] [* [+ $g $g] [% 9223372036854775807 $h]]}\np",
       "proc p {x} {+ [* $x 2] 1}\nset a [p 3]\nrename * times\nproc * {a b} {return $a$b}\n"
       "list $a [p 3] [rename * {}] [rename times *] [p 3]",
+      // if: counted before its body runs, return and loop codes from a body, a false condition
+      // without else, elseif and else chains, a misspelt elseif, too few words, a body word read
+      // from a variable the condition changes or removes, an error inside a body, the level
+      "proc p {} {set c [info cmdcount]; if {< 1 2} {set d [- [info cmdcount] $c]}}\nlist [p] [p]",
+      "proc p {x} {if {> $x 1} {return big} elseif {== $x 1} {return one} else {return small}; return none}\n"
+      "list [p 5] [p 1] [p 0]",
+      "if {== 1 1} {return 3}\nset x 2",
+      "set o {}\nforeach i {1 2 3 4} {if {== $i 2} {continue}; if {== $i 4} {break}; lappend o $i}\nset o",
+      "proc p {} {if {< 2 1} {set x 1}}\nproc q {} {if {string equal a b} {}}\nlist [p] [q]",
+      "list [catch {if {== 1 2} {} elsif {== 1 1} {set y 1}} m] $m [catch {if {== 1 1}} m] $m",
+      "proc p {} {set b {set r old}; if {set b {set r new}; + 1 0} $b; set c {set s old}; "
+      "if {unset c; + 1 0} $c; list $r $s}\np",
+      "proc p {} {if {== 1 1} {\n  nosuch 1\n}}\nlist [catch p m] $m [catch p m] $m",
+      "proc p {} {if {== 1 1} {info level 0}}\nproc q {} {if {== 1 1} {walk}}\nlist [p] [q]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
