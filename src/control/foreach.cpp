@@ -38,7 +38,13 @@ bool assign_pair(Interp* interp, ForeachPair& pair) {
     const size_t at = pair.next++;
     const std::string_view value = at < values.size() ? values[at] : std::string_view();
     VarSlot& slot = pair.slots[k];
-    if (set_var_slot(interp, pair.vars[k], value, slot) != 0) return false;
+    Var* const held = slot.frame == interp->frame && slot.version == interp->frame->version ? slot.var : nullptr;
+    if (held && held->type == VT_AUTO && !held->linked) {  // the variable the last round set, still plain
+      held->modified = true;
+      held->value.assign(value);
+    } else if (set_var_slot(interp, pair.vars[k], value, slot) != 0) {
+      return false;
+    }
     int64_t number;  // a plain variable now holds the element's text: its integer goes with it
     if (pair.kept && at < values.size() && slot.var && slot.var->type == VT_AUTO && !slot.var->linked &&
         pair.kept->integer(at, number))

@@ -16,6 +16,7 @@
 struct CommandEntry;
 struct Var;
 struct CompiledScript;
+struct DirectRun;
 
 enum class StepKind : uint8_t {
   Part,        // a word part: new word or appended to the last one
@@ -57,6 +58,8 @@ struct ScriptStep {
   // version hold the same names in the same places.
   mutable uint64_t var_version = UINT64_MAX;  // no frame has this version
   mutable uint32_t var_index = 0;
+  // The first part of a command that starts a run of direct commands: the run decoded.
+  mutable std::shared_ptr<const DirectRun> direct_run;
 };
 
 constexpr int kPlainWords = 8;

@@ -43,38 +43,71 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
   end.direct = direct_op(script, entry, first, argc);
 }
 
-size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
-                           bool& ran_any) {
+namespace {
+// The run of direct commands from step `at` on, as far as their sites have chosen a direct
+// instruction at the registry's present generation (empty commands passed over).
+std::shared_ptr<const DirectRun> decode_run(const Interp* interp, const CompiledScript& script, size_t at) {
+  auto run = std::make_shared<DirectRun>();
+  run->generation = interp->command_generation;
   const ScriptStep* const steps = script.steps.data();
   const size_t count = script.steps.size();
-  const uint64_t generation = interp->command_generation;
-  uint32_t ran = 0, last_start = 0;
-  bool all_set = true;
-  ResultLater result;
   while (at < count) {
     const ScriptStep* first = steps + at;
-    if (first->kind == StepKind::Dispatch) {  // an empty command: nothing to run
+    if (first->kind == StepKind::Dispatch) {
       ++at;
       continue;
     }
     if (!first->plain_command || first->plain_brackets) break;
     const int argc = first->plain_command - 1;
     const ScriptStep& end = first[argc];
-    if (end.site_generation != generation || end.direct <= DirectOp::None ||
-        !run_direct(interp, first, end.direct, argc, PartWords{interp, script, first}, result))
+    if (end.site_generation != run->generation || end.direct == DirectOp::Undecided) {
+      run->undecided = &end;  // the run may go on once this site has chosen
       break;
-    ++ran;
-    all_set = all_set && end.is_set_site;
-    last_start = first->start;
+    }
+    if (end.direct == DirectOp::None) break;
+    const bool all_set = end.is_set_site && (run->instrs.empty() || run->instrs.back().all_set);
+    run->instrs.push_back({first, static_cast<uint32_t>(at), end.direct, static_cast<uint8_t>(argc), all_set});
     at += first->plain_command;
   }
+  run->end_step = static_cast<uint32_t>(at);
+  return run;
+}
+
+// The decoded run from step `at`, decoded again when the registry changed or the site it
+// stopped at has chosen since.
+const DirectRun& direct_run_at(const Interp* interp, const CompiledScript& script, size_t at) {
+  const ScriptStep& start = script.steps[at];
+  const DirectRun* run = start.direct_run.get();
+  const bool stale = !run || run->generation != interp->command_generation ||
+                     (run->undecided && run->undecided->site_generation == interp->command_generation &&
+                      run->undecided->direct != DirectOp::Undecided);
+  if (stale) start.direct_run = decode_run(interp, script, at);
+  return *start.direct_run;
+}
+}  // namespace
+
+size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
+                           bool& ran_any) {
+  const DirectRun& run = direct_run_at(interp, script, at);
+  size_t next = run.end_step;
+  uint32_t ran = 0;
+  ResultLater result;
+  for (const DirectInstr& instr : run.instrs) {
+    if (!run_direct(interp, instr.first, instr.op, instr.argc, PartWords{interp, script, instr.first}, result)) {
+      next = instr.step;  // it declines: the run stops before it
+      break;
+    }
+    ++ran;
+  }
+  ran_any = ran != 0;
   if (ran) {
+    const DirectInstr& last = run.instrs[ran - 1];
+    const uint32_t last_start = last.first->start;
     result.settle(interp);
     interp->command_serial += ran;
-    if (!all_set) interp->last_value_type = 0;
+    if (!last.all_set) interp->last_value_type = 0;
     offset = last_start;
     if (depth == quarn_offset_depth) quarn_top_command_offset = last_start;
   }
-  ran_any = ran != 0;
-  return at;
+  return next;
 }

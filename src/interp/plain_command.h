@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "interp/command_args.h"
 #include "interp/compiled_script.h"
@@ -68,6 +69,23 @@ inline void count_command(Interp* interp, bool is_set) {
 // Makes a plain command's literal words and chooses its direct form, for the command its
 // site found.
 void decide_plain_command(const CompiledScript& script, const ScriptStep* first, const CommandEntry& entry);
+
+// A run of consecutive plain commands without brackets whose sites chose direct
+// instructions, decoded once per registry generation: a direct instruction never changes the
+// registry, so the sites stay as they were for the whole run.
+struct DirectInstr {
+  const ScriptStep* first;  // the command's first part
+  uint32_t step;            // ... and its index
+  DirectOp op;
+  uint8_t argc;
+  bool all_set;  // this command's site and every one before it in the run are `set`
+};
+struct DirectRun {
+  uint64_t generation = 0;
+  const ScriptStep* undecided = nullptr;  // the site decoding stopped at, not chosen then
+  uint32_t end_step = 0;                  // the step after the last instruction
+  std::vector<DirectInstr> instrs;
+};
 
 // Runs the plain commands without brackets of `script` from step `at` on through their direct
 // instructions, as an evaluation at nesting depth `depth` would, for as long as each has one

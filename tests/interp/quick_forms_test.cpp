@@ -183,6 +183,11 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "list [p 1] [p 5] [q] [q] [r] [r]",
       "proc p {} {set a 1; set b x; incr b; set c 3}\nlist [catch p m] $m [catch p m] $m",
       "proc p {} {set a 1; set b 0; / $a $b; set c 3}\nlist [catch p m] [catch p m]",
+      // a run whose later commands are first reached on a later call, a command of a run
+      // replaced between calls
+      "proc p {x} {set a 1; incr x; set c 3; + $c $x}\nlist [catch {p abc}] [p 5] [p 6] [p 7]",
+      "proc p {} {set a 1; incr a; set b $a}\nset r [p]\nrename incr inc2\nproc incr {v} {return replaced}\n"
+      "list $r [p] [rename incr {}] [rename inc2 incr] [p]",
       // a script that starts with direct commands, the rest run after them: empty commands,
       // a command that leaves the result as it is, an error after them
       "proc p {} {\n\n  set a 1;; set b 2\n\n  incr a\n}\nproc q {} {set a 5; foreach x {} {}}\nlist [p] [p] [q] [q]",
