@@ -155,6 +155,5 @@ void compile_script(CompiledScript& out) {
   out.lone_plain = out.one_plain_command && !out.steps[0].plain_brackets;
   size_t first = 0;
   while (first < out.steps.size() && out.steps[first].kind == StepKind::Dispatch) ++first;
-  if (first < out.steps.size() && out.steps[first].plain_command && !out.steps[first].plain_brackets)
-    out.first_plain = static_cast<uint32_t>(first);
+  if (first < out.steps.size() && out.steps[first].plain_command) out.first_plain = static_cast<uint32_t>(first);
 }

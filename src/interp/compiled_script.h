@@ -73,8 +73,8 @@ struct CompiledScript {
   std::vector<ScriptStep> steps;
   bool one_plain_command = false;  // the whole script is one command of plain words
   bool lone_plain = false;         // ... and none of them a bracketed command
-  // The first step of the first command (past empty ones) when it is a plain command without
-  // brackets; kNoStep otherwise.
+  // The first step of the first command (past empty ones) when it is a plain command;
+  // kNoStep otherwise.
   uint32_t first_plain = kNoStep;
   static constexpr uint32_t kNoStep = UINT32_MAX;
 

@@ -5,14 +5,18 @@
 #include "interp/nesting.h"
 
 namespace {
+// The tree's shape: one plain command whose site chose an integer instruction, on two words.
+bool is_tree_script(const Interp* interp, const CompiledScript& script) {
+  if (!script.one_plain_command || script.steps[0].plain_command != 4) return false;
+  const ScriptStep& end = script.steps[3];
+  return end.site_generation == interp->command_generation && end.site_entry && is_integer_op(end.direct);
+}
+
 // One run over a tree: its values are worked out first, and what the commands leave behind
 // (their count, the offset noted) is applied only once every one of them has run.
 struct TreeRun {
   Interp* interp;
-  uint64_t generation;
-  uint32_t commands = 0;
-  bool offset_noted = false;
-  uint32_t offset = 0;
+  TreeEffects effects;
 
   [[gnu::always_inline]] bool word(const CompiledScript& script, const ScriptStep& part, int32_t depth, int64_t& out) {
     if (is_literal_type(part.type)) return part.literal_made && known_integer(part.literal, out);
@@ -25,29 +29,41 @@ struct TreeRun {
 
   // The value of a bracket's script evaluated at nesting depth `depth`.
   bool value(const CompiledScript& script, int32_t depth, int64_t& out) {
-    if (!script.one_plain_command) return false;
+    if (!is_tree_script(interp, script)) return false;
     const ScriptStep* first = script.steps.data();
-    if (first->plain_command != 4) return false;
-    const ScriptStep& end = first[3];
-    if (end.site_generation != generation || !end.site_entry || !is_integer_op(end.direct)) return false;
     if (depth == quarn_offset_depth) {  // noted in the order the evaluations would note them
-      offset_noted = true;
-      offset = first->start;
+      effects.offset_noted = true;
+      effects.offset = first->start;
     }
-    ++commands;
+    ++effects.commands;
     int64_t a, b;
-    return word(script, first[1], depth, a) && word(script, first[2], depth, b) && integer_op(end.direct, a, b, out);
+    return word(script, first[1], depth, a) && word(script, first[2], depth, b) && integer_op(first[3].direct, a, b, out);
   }
 };
 }  // namespace
 
+bool is_direct_tree(const Interp* interp, const ScriptStep& part) {
+  return part.type == PT_CMD && part.nested && is_tree_script(interp, *part.nested);
+}
+
+bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
+  if (part.peak_depth > kMaxEvalDepth - depth) return false;  // the full path reports it
+  TreeRun run{interp, effects};
+  int64_t value;
+  if (!run.value(*part.nested, depth + 1, value)) return false;
+  effects = run.effects;
+  if (is_comparison(part.nested->steps[3].direct)) out = interp->flag_texts[value != 0 ? 1 : 0];
+  else out.set_integer(value);
+  return true;
+}
+
 bool run_direct_tree(Interp* interp, const CompiledScript& script) {
-  TreeRun run{interp, interp->command_generation};
+  TreeRun run{interp, {}};
   int64_t value;
   if (!run.value(script, quarn_eval_depth + 1, value)) return false;
-  interp->command_serial += run.commands;
+  interp->command_serial += run.effects.commands;
   interp->last_value_type = 0;
-  if (run.offset_noted) quarn_top_command_offset = run.offset;
+  if (run.effects.offset_noted) quarn_top_command_offset = run.effects.offset;
   put_integer_op(ResultNow{interp}, script.steps[3].direct, value);
   return true;
 }

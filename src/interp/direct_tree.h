@@ -4,8 +4,27 @@
 // own for each bracket.
 #pragma once
 
+#include <cstdint>
+
 #include "interp/compiled_script.h"
 #include "interp/interp.h"
+
+// What the commands of trees leave besides their values (their count, the offset noted at
+// the depth the top evaluation notes), gathered while trees are worked out and applied once
+// the command they are words of has run.
+struct TreeEffects {
+  uint32_t commands = 0;
+  bool offset_noted = false;
+  uint32_t offset = 0;
+};
+
+// Whether a bracket word's script is one such tree at the registry's generation, as far as its
+// shape and sites tell (its words are read when it runs).
+bool is_direct_tree(const Interp* interp, const ScriptStep& part);
+// The value of a bracket word's tree, for a command run by an evaluation at nesting depth
+// `depth`, into `out` (a comparison's as the flag), its effects added to `effects`: false,
+// with `out` and `effects` as they were, when it needs the full path.
+bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
 
 // Runs a bracket's kept script as such a tree, as its evaluation would (each command counted,
 // one level deeper per bracket, offsets noted), leaving its value as the result: true when it

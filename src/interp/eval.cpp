@@ -183,7 +183,7 @@ bool Evaluation::run(size_t from) {
     switch (step.kind) {
       case StepKind::Part:
         if (step.plain_command && plain_commands_) {
-          if (!step.plain_brackets && (&step)[step.plain_command - 1].direct > DirectOp::None) {
+          if ((&step)[step.plain_command - 1].direct > DirectOp::None && may_start_run(interp_, step)) {
             const size_t next = run_direct_commands(i);
             if (next != i) {
               i = next - 1;
@@ -597,7 +597,7 @@ size_t run_direct_prefix(Interp* interp, const CompiledScript& script) {
   if (eval_hooks_on(interp) || quarn_eval_depth >= kMaxEvalDepth) return 0;
   uint32_t offset = 0;
   bool ran = false;
-  const size_t next = run_direct_commands(interp, script, 0, quarn_eval_depth + 1, offset, ran);
+  const size_t next = run_direct_commands(interp, script, script.first_plain, quarn_eval_depth + 1, offset, ran);
   return ran ? next : 0;
 }
 

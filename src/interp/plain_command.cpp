@@ -2,6 +2,7 @@
 #include "interp/plain_command.h"
 
 #include "interp/commands.h"
+#include "interp/direct_tree.h"
 
 namespace {
 // The instruction a plain command's built-in chooses for the site, if any; one that works on
@@ -44,6 +45,38 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
 }
 
 namespace {
+// Whether every bracketed word of a plain command is an integer tree.
+bool trees_only(const Interp* interp, const ScriptStep* first, int argc) {
+  for (int i = 1; i < argc; ++i)
+    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i])) return false;
+  return true;
+}
+
+// The words of a command of a run: its trees' values where they were worked out, the rest
+// where they are held.
+struct RunWords {
+  PartWords held;
+  const Value* values;
+  [[gnu::always_inline]] const Value* operator()(int i) const {
+    return held.first[i].type == PT_CMD ? &values[i] : held(i);
+  }
+};
+
+// A command of a run whose words include trees: the trees worked out (their effects added to
+// `effects`), then the instruction; false, with nothing changed, when any of them declines.
+[[gnu::noinline]] bool run_with_trees(Interp* interp, const CompiledScript& script, const DirectInstr& instr,
+                                      int32_t depth,
+                    ResultLater& result, TreeEffects& effects) {
+  const ScriptStep* first = instr.first;
+  Value values[kPlainWords];
+  TreeEffects gathered = effects;
+  for (int i = 1; i < instr.argc; ++i)
+    if (first[i].type == PT_CMD && !direct_tree_word(interp, first[i], depth, values[i], gathered)) return false;
+  if (!run_direct(interp, first, instr.op, instr.argc, RunWords{{interp, script, first}, values}, result)) return false;
+  effects = gathered;
+  return true;
+}
+
 // The run of direct commands from step `at` on, as far as their sites have chosen a direct
 // instruction at the registry's present generation (empty commands passed over).
 std::shared_ptr<const DirectRun> decode_run(const Interp* interp, const CompiledScript& script, size_t at) {
@@ -57,16 +90,19 @@ std::shared_ptr<const DirectRun> decode_run(const Interp* interp, const Compiled
       ++at;
       continue;
     }
-    if (!first->plain_command || first->plain_brackets) break;
+    if (!first->plain_command) break;
     const int argc = first->plain_command - 1;
     const ScriptStep& end = first[argc];
     if (end.site_generation != run->generation || end.direct == DirectOp::Undecided) {
       run->undecided = &end;  // the run may go on once this site has chosen
       break;
     }
-    if (end.direct == DirectOp::None) break;
-    const bool all_set = end.is_set_site && (run->instrs.empty() || run->instrs.back().all_set);
-    run->instrs.push_back({first, static_cast<uint32_t>(at), end.direct, static_cast<uint8_t>(argc), all_set});
+    if (end.direct == DirectOp::None || (first->plain_brackets && !trees_only(interp, first, argc))) break;
+    const bool all_set =
+        end.is_set_site && !first->plain_brackets && (run->instrs.empty() || run->instrs.back().all_set);
+    run->instrs.push_back(
+        {first, static_cast<uint32_t>(at), end.direct, static_cast<uint8_t>(argc), first->plain_brackets, all_set});
+    run->has_trees = run->has_trees || first->plain_brackets;
     at += first->plain_command;
   }
   run->end_step = static_cast<uint32_t>(at);
@@ -86,28 +122,42 @@ const DirectRun& direct_run_at(const Interp* interp, const CompiledScript& scrip
 }
 }  // namespace
 
+namespace {
+// The instructions of a run in order until one declines: how many ran. `Trees`: whether any
+// of the run's commands has trees for words.
+template <bool Trees>
+uint32_t run_instrs(Interp* interp, const CompiledScript& script, const DirectRun& run, int32_t depth,
+                    ResultLater& result, TreeEffects& trees) {
+  uint32_t ran = 0;
+  for (const DirectInstr& instr : run.instrs) {
+    const bool took = Trees && instr.brackets ? run_with_trees(interp, script, instr, depth, result, trees)
+                                              : run_direct(interp, instr.first, instr.op, instr.argc,
+                                                           PartWords{interp, script, instr.first}, result);
+    if (!took) break;
+    ++ran;
+  }
+  return ran;
+}
+}  // namespace
+
 size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
                            bool& ran_any) {
   const DirectRun& run = direct_run_at(interp, script, at);
-  size_t next = run.end_step;
-  uint32_t ran = 0;
   ResultLater result;
-  for (const DirectInstr& instr : run.instrs) {
-    if (!run_direct(interp, instr.first, instr.op, instr.argc, PartWords{interp, script, instr.first}, result)) {
-      next = instr.step;  // it declines: the run stops before it
-      break;
-    }
-    ++ran;
-  }
+  TreeEffects trees;  // of every command run (each tree counts at least one)
+  const uint32_t ran = run.has_trees ? run_instrs<true>(interp, script, run, depth, result, trees)
+                                     : run_instrs<false>(interp, script, run, depth, result, trees);
   ran_any = ran != 0;
-  if (ran) {
-    const DirectInstr& last = run.instrs[ran - 1];
-    const uint32_t last_start = last.first->start;
-    result.settle(interp);
-    interp->command_serial += ran;
-    if (!last.all_set) interp->last_value_type = 0;
-    offset = last_start;
-    if (depth == quarn_offset_depth) quarn_top_command_offset = last_start;
-  }
-  return next;
+  if (!ran) return at;
+  const DirectInstr& last = run.instrs[ran - 1];
+  const uint32_t last_start = last.first->start;
+  result.settle(interp);
+  interp->command_serial += ran + trees.commands;
+  if (!last.all_set) interp->last_value_type = 0;
+  if (trees.commands) interp->last_subst_code = RC_OK;
+  offset = last_start;
+  // each depth's offsets in the order noted: the commands' own, or their trees' one level down
+  if (depth == quarn_offset_depth) quarn_top_command_offset = last_start;
+  else if (trees.offset_noted) quarn_top_command_offset = trees.offset;
+  return ran < run.instrs.size() ? run.instrs[ran].step : run.end_step;  // before the one that declined
 }

@@ -70,37 +70,48 @@ inline void count_command(Interp* interp, bool is_set) {
 // site found.
 void decide_plain_command(const CompiledScript& script, const ScriptStep* first, const CommandEntry& entry);
 
-// A run of consecutive plain commands without brackets whose sites chose direct
-// instructions, decoded once per registry generation: a direct instruction never changes the
-// registry, so the sites stay as they were for the whole run.
+// A run of consecutive plain commands whose sites chose direct instructions, their bracketed
+// words (if any) integer trees, decoded once per registry generation: neither a direct
+// instruction nor a tree changes the registry, so the sites stay as they were for the whole run.
 struct DirectInstr {
   const ScriptStep* first;  // the command's first part
   uint32_t step;            // ... and its index
   DirectOp op;
   uint8_t argc;
-  bool all_set;  // this command's site and every one before it in the run are `set`
+  bool brackets;  // a word of it is a tree
+  bool all_set;   // this command's site and every one before it in the run are `set`, no tree
 };
 struct DirectRun {
   uint64_t generation = 0;
   const ScriptStep* undecided = nullptr;  // the site decoding stopped at, not chosen then
   uint32_t end_step = 0;                  // the step after the last instruction
+  bool has_trees = false;                 // an instruction has trees for words
   std::vector<DirectInstr> instrs;
 };
 
-// Runs the plain commands without brackets of `script` from step `at` on through their direct
-// instructions, as an evaluation at nesting depth `depth` would, for as long as each has one
-// and takes its words (empty commands passed over): the step after the last one run, and in
-// `ran_any` whether any ran. What each command leaves besides its effect (the result, the
-// count, the offset, noted in `offset`) is settled once, after the last: a direct instruction
-// neither fails nor reads it.
+// Runs the plain commands of `script` from step `at` on through their direct instructions
+// (brackets worked out as trees), as an evaluation at nesting depth `depth` would, for as long
+// as each has one and takes its words (empty commands passed over): the step after the last
+// one run, and in `ran_any` whether any ran. What each command leaves besides its effect (the
+// result, the count, the offset, noted in `offset`) is settled once, after the last: neither a
+// direct instruction nor a tree fails or reads it.
 size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
                            bool& ran_any);
-// Whether the script's first command is a plain one whose site chose a direct instruction.
+// Whether a run of direct commands may start at this plain command whose site chose a direct
+// instruction: one with brackets only once a run decoded there (at this generation) took it.
+[[gnu::always_inline]] inline bool may_start_run(const Interp* interp, const ScriptStep& first) {
+  if (!first.plain_brackets) return true;
+  const DirectRun* run = first.direct_run.get();
+  return !run || run->generation != interp->command_generation || !run->instrs.empty();
+}
+// Whether the script's first command is a plain one whose site chose a direct instruction
+// (and, with brackets, may start a run: see may_start_run).
 [[gnu::always_inline]] inline bool starts_direct(const Interp* interp, const CompiledScript& script) {
   if (script.first_plain == CompiledScript::kNoStep) return false;
   const ScriptStep* first = script.steps.data() + script.first_plain;
   const ScriptStep& end = first[first->plain_command - 1];
-  return end.direct > DirectOp::None && end.site_generation == interp->command_generation;
+  return end.direct > DirectOp::None && end.site_generation == interp->command_generation &&
+         may_start_run(interp, *first);
 }
 
 // All the words of a plain command without brackets, where they are held (see PartWords);

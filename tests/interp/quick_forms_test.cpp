@@ -217,6 +217,15 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "if {unset c; + 1 0} $c; list $r $s}\np",
       "proc p {} {if {== 1 1} {\n  nosuch 1\n}}\nlist [catch p m] $m [catch p m] $m",
       "proc p {} {if {== 1 1} {info level 0}}\nproc q {} {if {== 1 1} {walk}}\nlist [p] [q]",
+      // runs of direct commands with trees for words: counted, a comparison's flag, one that
+      // declines, a link inside, an error after them, a command of a tree replaced
+      "proc p {x} {set c [info cmdcount]; set y [* $x 3]; incr y [+ $x 1]; set z [< $y 10]; "
+      "set w [- [info cmdcount] $c]; list $y $z $w}\nlist [p 1] [p 2] [p 5]",
+      "proc p {x} {set a [+ $x 1]; set b [* $x 2]; set c 3; list $a $b $c}\nlist [p 1] [p 2] [p abc] [p 4]",
+      "set g 4\nproc p {} {global g; set a [+ $g 1]; set b [* $a 2]}\nlist [p] [p]",
+      "proc p {x} {\n set a [+ $x 1]\n set b [* $a 2]\n nosuch $b\n}\nlist [catch {p 1} m] $m [catch {p 2} m] $m",
+      "proc p {x} {set y [* $x 2]; set z $y}\nset a [p 3]\nset a [p 3]\nrename * times\nproc * {a b} {return $a$b}\n"
+      "list $a [p 3] [rename * {}] [rename times *] [p 3]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
