@@ -254,6 +254,8 @@ class RepeatedScript {
   ReturnCode run() { return lone_ ? run_lone() : run_steps(); }
   const Value& text() const { return text_; }
   Interp* interp() const { return interp_; }
+  // The text's compiled form, once a run has kept it.
+  const struct CompiledScript* compiled() const { return compiled_; }
 
  private:
   ReturnCode run_steps();

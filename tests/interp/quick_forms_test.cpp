@@ -226,6 +226,16 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {x} {\n set a [+ $x 1]\n set b [* $a 2]\n nosuch $b\n}\nlist [catch {p 1} m] $m [catch {p 2} m] $m",
       "proc p {x} {set y [* $x 2]; set z $y}\nset a [p 3]\nset a [p 3]\nrename * times\nproc * {a b} {return $a$b}\n"
       "list $a [p 3] [rename * {}] [rename times *] [p 3]",
+      // loops whose pieces are single direct commands, run as tight loops: the count, the
+      // loop's result, a piece that declines after some rounds (a step past the plain integers),
+      // an arithmetic condition, an empty body, an error after the loop
+      "proc p {n} {set c [info cmdcount]; set s 0; for {set i 0} {< $i $n} {incr i} {incr s $i}; "
+      "list $s $i [- [info cmdcount] $c]}\nlist [p 5] [p 0] [p 1]",
+      "proc p {} {set c [info cmdcount]; set n 1000000000000000003; "
+      "for {set i 999999999999999997} {< $i $n} {incr i} {}; list $i [- [info cmdcount] $c]}\nlist [p] [p]",
+      "proc p {} {set n 4; set k 0; set r [while {- $n $k} {incr k}]; set i 0; list $k $r [while {< $i 3} {incr i}]}\n"
+      "list [p] [p]",
+      "proc p {} {\n for {set i 0} {< $i 3} {incr i} {incr j}\n nosuch\n}\nlist [catch p m] $m [catch p m] $m",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
