@@ -28,18 +28,18 @@ QUARN_HANDLER(quarnCommandWhile) {
   QUARN_MARK();
   if (argc != 3) return quarnArgError(interp, argc, argv, argv[0].c_str());
   RepeatedScript condition(interp, argv[1]), body(interp, argv[2]);
-  DirectLoop direct(interp, {&condition, &body}, 0);
+  DirectLoop direct(interp, {&condition, &body}, 0, 1);
   for (;;) {
-    const int from = direct.run();  // the piece the full path goes on with
-    if (from == DirectLoop::kEnded) return RC_OK;
-    if (from == 0) {
+    const DirectLoop::Stop stop = direct.run();  // the piece the full path goes on with
+    if (stop.from == DirectLoop::kEnded) return RC_OK;
+    if (stop.from == 0) {
       bool truth = false;
       ReturnCode code = eval_condition(interp, condition, TruthRule::While, truth);
       if (is_abort(code)) return code;
       if (!truth) return RC_OK;
     }
     ReturnCode out;
-    if (body_ends_loop(body.run(), out)) return out;
+    if (body_ends_loop(stop.finished ? stop.code : body.run(), out)) return out;
   }
 }
 
@@ -72,13 +72,13 @@ QUARN_HANDLER(quarnCommandFor) {
     return RC_ERROR;
   }
   RepeatedScript body(interp, argv[4]), next(interp, argv[3]), condition(interp, cond);
-  DirectLoop direct(interp, {&body, &next, &condition}, 2);
+  DirectLoop direct(interp, {&body, &next, &condition}, 2, 0);
   for (;;) {
-    const int from = direct.run();  // the piece the full path goes on with
-    if (from == DirectLoop::kEnded) return RC_OK;
+    const DirectLoop::Stop stop = direct.run();  // the piece the full path goes on with
+    if (stop.from == DirectLoop::kEnded) return RC_OK;
     ReturnCode out;
-    if (from == 0 && body_ends_loop(body.run(), out)) return out;
-    if (from <= 1 && next.run() != RC_OK) {
+    if (stop.from == 0 && body_ends_loop(stop.finished ? stop.code : body.run(), out)) return out;
+    if (stop.from <= 1 && next.run() != RC_OK) {
       quarnError(interp, "for: Error processing arg 3 (%s)\r\n", argv[3].c_str());
       return RC_ERROR;
     }

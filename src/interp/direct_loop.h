@@ -1,51 +1,70 @@
-// The rounds of a loop whose every piece (condition, body, step) is one plain command whose
-// site chose a direct instruction, or nothing, run in one tight loop: what the pieces leave
-// besides their effects (results, counts, offsets) is settled when the loop leaves it.
+// The rounds of a loop whose every piece (condition, body, step) is a script of plain commands
+// whose sites chose direct instructions (the condition and step one such command), or
+// nothing, run in one tight loop: what the pieces leave besides their effects (results,
+// counts, offsets) is settled when the loop leaves it.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "interp/interp.h"
 
+struct DirectRun;
 struct ResultLater;
+struct TreeEffects;
 
 class DirectLoop {
  public:
   // `pieces` in the order a round runs them; the one at `test` is the condition, an integer
-  // instruction whose value 0 ends the loop. The pieces outlive this.
-  DirectLoop(Interp* interp, std::initializer_list<const RepeatedScript*> pieces, int test);
-  // Runs rounds from the first piece on for as long as every piece takes its direct
-  // instruction, as the pieces' own runs would (each command one level deeper, counted, its
-  // offset noted): kEnded when the condition ended the loop, else the index of the piece to
-  // go on with through the full path (the pieces before it in that round have run), 0 at
-  // once when the loop cannot run so.
-  int run() { return hopeless_ ? 0 : run_if_ready(); }
+  // instruction whose value 0 ends the loop; the one at `body` may be a run of commands. The
+  // pieces outlive this.
+  DirectLoop(Interp* interp, std::initializer_list<const RepeatedScript*> pieces, int test, int body);
+
+  // Where the rounds stopped: `from` is kEnded when the condition ended the loop, else the
+  // piece to go on with through the full path (the pieces before it in that round have run),
+  // 0 at once when the loop cannot run so. `finished`: the body stopped in the middle and was
+  // finished through the full path, with `code`; the loop goes on after it.
+  struct Stop {
+    int from = 0;
+    bool finished = false;
+    ReturnCode code = RC_OK;
+  };
   static constexpr int kEnded = -1;
+  // Runs rounds from the first piece on for as long as every command takes its direct
+  // instruction, as the pieces' own runs would (each command one level deeper, counted, its
+  // offset noted).
+  Stop run() { return hopeless_ || idle_generation_ == interp_->command_generation ? Stop{} : run_if_ready(); }
 
  private:
   static constexpr int kMaxPieces = 3;
   struct Piece {
     const RepeatedScript* script = nullptr;
     const CompiledScript* compiled = nullptr;
-    const ScriptStep* first = nullptr;  // null: an empty piece, which does nothing
+    const ScriptStep* first = nullptr;  // a single command; null for a run or an empty piece
     DirectOp op = DirectOp::None;
     uint8_t argc = 0;
     bool is_set = false;
+    std::shared_ptr<const DirectRun> commands;  // a run of commands (the body only)
   };
   // What the rounds run leaves, settled when they stop.
   struct Tally {
     uint64_t ran = 0;
     bool reset_type = false;  // a command other than `set` ran
-    const Piece* last = nullptr;
+    uint32_t last_start = 0;  // the last command's offset
   };
-  int run_if_ready();
+  Stop run_if_ready();
   bool resolve();
-  int run_rounds(ResultLater& result, Tally& tally);
+  bool resolve_run(Piece& piece);
+  int run_rounds(ResultLater& result, Tally& tally, TreeEffects& trees, uint32_t& stopped_at);
 
   Interp* interp_;
   Piece pieces_[kMaxPieces];
   int count_ = 0;
   int test_;
+  int body_;
   bool hopeless_ = false;  // a piece is a script of another kind: it never runs so
+  // The registry generation at which a site chose otherwise: the loop does not run so until
+  // the registry changes.
+  uint64_t idle_generation_ = 0;
 };

@@ -782,6 +782,10 @@ ReturnCode RepeatedScript::run_steps() {
   return eval_kept(interp_, *compiled_, false, false);
 }
 
+ReturnCode RepeatedScript::run_rest(size_t from) const {
+  return guarded(interp_, [&] { return run_kept_from(interp_, *compiled_, from); }, false);
+}
+
 Var* QuickWords::variable(Interp* interp, int i) const {
   if (parts && is_literal_type(parts[i].type)) return remembered_var(interp, parts[i], *words[i]);
   return quarnGetVar(interp, *words[i]);

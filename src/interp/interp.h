@@ -256,6 +256,9 @@ class RepeatedScript {
   Interp* interp() const { return interp_; }
   // The text's compiled form, once a run has kept it.
   const struct CompiledScript* compiled() const { return compiled_; }
+  // The rest of the compiled script from step `from`, after its first commands ran through
+  // their direct instructions (the result they left is kept for a command that leaves none).
+  ReturnCode run_rest(size_t from) const;
 
  private:
   ReturnCode run_steps();

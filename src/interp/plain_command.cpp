@@ -109,9 +109,11 @@ std::shared_ptr<const DirectRun> decode_run(const Interp* interp, const Compiled
   return run;
 }
 
-// The decoded run from step `at`, decoded again when the registry changed or the site it
-// stopped at has chosen since.
-const DirectRun& direct_run_at(const Interp* interp, const CompiledScript& script, size_t at) {
+}  // namespace
+
+namespace {
+// The decoded run kept at step `at`, as direct_run_at gives it, without taking a share in it.
+const DirectRun& kept_run_at(const Interp* interp, const CompiledScript& script, size_t at) {
   const ScriptStep& start = script.steps[at];
   const DirectRun* run = start.direct_run.get();
   const bool stale = !run || run->generation != interp->command_generation ||
@@ -121,6 +123,11 @@ const DirectRun& direct_run_at(const Interp* interp, const CompiledScript& scrip
   return *start.direct_run;
 }
 }  // namespace
+
+std::shared_ptr<const DirectRun> direct_run_at(const Interp* interp, const CompiledScript& script, size_t at) {
+  kept_run_at(interp, script, at);
+  return script.steps[at].direct_run;
+}
 
 namespace {
 // The instructions of a run in order until one declines: how many ran. `Trees`: whether any
@@ -140,13 +147,18 @@ uint32_t run_instrs(Interp* interp, const CompiledScript& script, const DirectRu
 }
 }  // namespace
 
+uint32_t run_direct_instrs(Interp* interp, const CompiledScript& script, const DirectRun& run, int32_t depth,
+                           ResultLater& result, TreeEffects& trees) {
+  return run.has_trees ? run_instrs<true>(interp, script, run, depth, result, trees)
+                       : run_instrs<false>(interp, script, run, depth, result, trees);
+}
+
 size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
                            bool& ran_any) {
-  const DirectRun& run = direct_run_at(interp, script, at);
+  const DirectRun& run = kept_run_at(interp, script, at);
   ResultLater result;
   TreeEffects trees;  // of every command run (each tree counts at least one)
-  const uint32_t ran = run.has_trees ? run_instrs<true>(interp, script, run, depth, result, trees)
-                                     : run_instrs<false>(interp, script, run, depth, result, trees);
+  const uint32_t ran = run_direct_instrs(interp, script, run, depth, result, trees);
   ran_any = ran != 0;
   if (!ran) return at;
   const DirectInstr& last = run.instrs[ran - 1];

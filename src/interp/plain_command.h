@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "interp/interp.h"
 #include "interp/nesting.h"
 #include "interp/direct_ops.h"
+#include "interp/direct_tree.h"
 #include "interp/plain_assign.h"
 #include "interp/var_lookup.h"
 
@@ -88,6 +90,14 @@ struct DirectRun {
   bool has_trees = false;                 // an instruction has trees for words
   std::vector<DirectInstr> instrs;
 };
+
+// The run decoded from step `at` (a plain command or an empty one), decoded again when the
+// registry changed or the site it stopped at has chosen since.
+std::shared_ptr<const DirectRun> direct_run_at(const Interp* interp, const CompiledScript& script, size_t at);
+// Runs a run's instructions in order, as an evaluation at nesting depth `depth` would, until
+// one declines: how many ran. Their values go to `result`, their trees' effects to `trees`.
+uint32_t run_direct_instrs(Interp* interp, const CompiledScript& script, const DirectRun& run, int32_t depth,
+                           ResultLater& result, TreeEffects& trees);
 
 // Runs the plain commands of `script` from step `at` on through their direct instructions
 // (brackets worked out as trees), as an evaluation at nesting depth `depth` would, for as long

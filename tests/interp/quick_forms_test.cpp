@@ -236,6 +236,13 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set n 4; set k 0; set r [while {- $n $k} {incr k}]; set i 0; list $k $r [while {< $i 3} {incr i}]}\n"
       "list [p] [p]",
       "proc p {} {\n for {set i 0} {< $i 3} {incr i} {incr j}\n nosuch\n}\nlist [catch p m] $m [catch p m] $m",
+      // a body of several direct commands: one that declines in the middle (a link, a text
+      // stepped), the rest of the body run after it, trees in it
+      "set g 0\nproc p {} {global g; set c [info cmdcount]; set i 0; "
+      "while {< $i 3} {incr i; set g $i; set k [* $i 2]}; list $g $k [- [info cmdcount] $c]}\nlist [p] [p] $g",
+      "proc p {} {set i 0; while {< $i 3} {incr i; set y abc; incr y}}\nlist [catch p m] $m [catch p m] $m",
+      "proc p {n} {set s 0; for {set i 0} {< $i $n} {incr i} {set d [* $i $i]; incr s $d; set e [< $s 20]}; "
+      "list $s $d $e}\nlist [p 4] [p 6]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
