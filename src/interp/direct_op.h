@@ -24,6 +24,7 @@ enum class DirectOp : uint8_t {
   Multiply,
   Divide,
   Remainder,
+  ListIndex,  // LIST INDEX: element INDEX (a plain integer) of a list read and kept with its text
 };
 
 inline bool is_comparison(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::GreaterEqual; }

@@ -7,6 +7,7 @@
 
 #include "interp/command_args.h"
 #include "interp/compiled_script.h"
+#include "interp/list_cache.h"
 #include "interp/locals.h"
 #include "interp/plain_assign.h"
 #include "interp/var_lookup.h"
@@ -82,22 +83,38 @@ struct ResultNow {
   [[gnu::always_inline]] void of_var(const Var* var) const { interp->result = var->value; }
   [[gnu::always_inline]] void integer(int64_t n) const { interp->result.set_integer(n); }
   [[gnu::always_inline]] void flag(bool on) const { set_flag(interp, on); }
+  void element(const ReadList& list, int64_t index) const { put_list_element(list, index, interp->result); }
 };
 struct ResultLater {
-  enum class Kind : uint8_t { None, OfVar, Integer, Flag };
+  enum class Kind : uint8_t { None, OfVar, Integer, Flag, Element };
   Kind kind = Kind::None;
   const Var* var = nullptr;
   int64_t number = 0;
+  Value element_value;  // an element, copied: its list may change before the value is settled
   [[gnu::always_inline]] void of_var(const Var* v) { kind = Kind::OfVar, var = v; }
   [[gnu::always_inline]] void integer(int64_t n) { kind = Kind::Integer, number = n; }
   [[gnu::always_inline]] void flag(bool on) { kind = Kind::Flag, number = on; }
+  void element(const ReadList& list, int64_t index) {
+    kind = Kind::Element;
+    put_list_element(list, index, element_value);
+  }
   // The last instruction's value as the result (its variable is still there: nothing ran after it).
-  void settle(Interp* interp) const {
+  void settle(Interp* interp) {
     const ResultNow now{interp};
     if (kind == Kind::OfVar) now.of_var(var);
     else if (kind == Kind::Integer) now.integer(number);
     else if (kind == Kind::Flag) now.flag(number != 0);
+    else if (kind == Kind::Element) interp->result = std::move(element_value);
   }
+};
+// A word worked out in place (a bracket of a run): the value goes to `out`.
+struct ResultWord {
+  Interp* interp;
+  Value& out;
+  void of_var(const Var* var) const { out = var->value; }
+  void integer(int64_t n) const { out.set_integer(n); }
+  void flag(bool on) const { out = interp->flag_texts[on ? 1 : 0]; }
+  void element(const ReadList& list, int64_t index) const { put_list_element(list, index, out); }
 };
 
 // An integer instruction's value `r` into `result`: a comparison's as the flag "1" or "0".
@@ -165,11 +182,25 @@ template <class Words, class Result>
   put_integer_op(result, op, r);
   return true;
 }
+// Element `index` of a list with a kept reading of more than one element (any other list is
+// left to the handler, which reads short texts itself and unwraps a single element).
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct_list_index(const Words& words, Result& result) {
+  const Value* list = words(1);
+  const Value* index_word = words(2);
+  int64_t index;
+  if (!list || !index_word || !plain_integer(*index_word, index)) return false;
+  const ReadList* reading = index_reading(*list, index);
+  if (!reading || reading->items.size() <= 1) return false;
+  result.element(*reading, index);
+  return true;
+}
 template <class Words, class Result>
 [[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
                                               const Words& words, Result&& result) {
   if (op == DirectOp::Set || op == DirectOp::Read) return run_direct_assign(interp, first, op, words, result);
   if (op == DirectOp::StepUp || op == DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words, result);
+  if (op == DirectOp::ListIndex) return run_direct_list_index(words, result);
   return run_direct_binary(op, words, result);
 }
 template <class Words>

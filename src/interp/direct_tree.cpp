@@ -57,6 +57,35 @@ bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Val
   return true;
 }
 
+bool is_direct_list_index(const Interp* interp, const ScriptStep& part) {
+  if (part.type != PT_CMD || !part.nested || !part.nested->one_plain_command) return false;
+  const ScriptStep* first = part.nested->steps.data();
+  if (first->plain_command != 4) return false;
+  const ScriptStep& end = first[3];
+  return end.site_generation == interp->command_generation && end.site_entry && end.direct == DirectOp::ListIndex &&
+         first[1].type != PT_CMD && (first[2].type != PT_CMD || is_direct_tree(interp, first[2]));
+}
+
+bool direct_list_index_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
+  if (part.peak_depth > kMaxEvalDepth - depth) return false;  // the full path reports it
+  const CompiledScript& script = *part.nested;
+  const ScriptStep* first = script.steps.data();
+  TreeEffects gathered = effects;
+  if (depth + 1 == quarn_offset_depth) {  // noted before its index's tree is worked out
+    gathered.offset_noted = true;
+    gathered.offset = first->start;
+  }
+  ++gathered.commands;
+  Value index;  // an index from a tree
+  if (first[2].type == PT_CMD && !direct_tree_word(interp, first[2], depth + 1, index, gathered)) return false;
+  const PartWords held{interp, script, first};
+  const auto words = [&](int i) { return i == 2 && first[2].type == PT_CMD ? &index : held(i); };
+  ResultWord sink{interp, out};
+  if (!run_direct_list_index(words, sink)) return false;
+  effects = gathered;
+  return true;
+}
+
 bool run_direct_tree(Interp* interp, const CompiledScript& script) {
   TreeRun run{interp, {}};
   int64_t value;

@@ -26,6 +26,12 @@ bool is_direct_tree(const Interp* interp, const ScriptStep& part);
 // with `out` and `effects` as they were, when it needs the full path.
 bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
 
+// The same for a bracket word that is one `lindex` whose site chose its direct instruction,
+// on a list word that is not a bracket and an index word that is none or a tree: the element,
+// when the list's reading is kept (see run_direct_list_index).
+bool is_direct_list_index(const Interp* interp, const ScriptStep& part);
+bool direct_list_index_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
+
 // Runs a bracket's kept script as such a tree, as its evaluation would (each command counted,
 // one level deeper per bracket, offsets noted), leaving its value as the result: true when it
 // ran; false, with nothing changed, when any part of it needs the full path.

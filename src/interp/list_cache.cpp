@@ -79,6 +79,26 @@ void ReadList::take_integers(const ReadList& from, std::span<const size_t> order
   }
 }
 
+void put_list_element(const ReadList& list, int64_t index, Value& out) {
+  if (index < 0 || index >= static_cast<int64_t>(list.items.size())) {
+    out.assign("", 0);
+    return;
+  }
+  const size_t at = static_cast<size_t>(index);
+  const std::string_view item = list.items[at];
+  int64_t number;
+  if (!list.integer(at, number)) {
+    out.assign(item.data(), item.size());
+    return;
+  }
+  if ((item[0] != '0' || item.size() == 1) && (item[0] != '-' || item[1] != '0')) {
+    out.set_integer(number);
+    return;
+  }
+  out.assign(item.data(), item.size());
+  out.keep_integer(number);
+}
+
 ValueForm* kept_extra(const Value& value) {
   KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
   return kept ? kept->extra.get() : nullptr;

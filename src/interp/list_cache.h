@@ -46,6 +46,20 @@ const ReadList* existing_list(const Value& value, ListReader reader);
 // for it; a reading already kept stays.
 void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list);
 
+// Indices below this are read from a list's text without keeping its elements, so a list
+// asked once for its first elements is not read to the end.
+constexpr int64_t kFirstFewIndices = 8;
+
+// The reading lindex takes element `index` from: kept for a long text (read now unless the
+// index is one of the first few), null when there is none to take.
+inline const ReadList* index_reading(const Value& list, int64_t index) {
+  return index < kFirstFewIndices ? existing_list(list, ListReader::Depth) : kept_list(list, ListReader::Depth);
+}
+// Element `index` of a reading of more than one element as lindex gives it, into `out`: ""
+// past either end; an integer written as its own decimal ("12", not "012" or "-0") handed on
+// as the number, any other element as its text (its integer kept with it).
+void put_list_element(const ReadList& list, int64_t index, Value& out);
+
 // A further reading kept beside the list readings (a dictionary's key index): null until
 // kept, dropped with them when the text changes.
 ValueForm* kept_extra(const Value& value);

@@ -45,11 +45,20 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
 }
 
 namespace {
-// Whether every bracketed word of a plain command is an integer tree.
+// Whether every bracketed word of a plain command is worked out in place: an integer tree or
+// a direct `lindex`.
 bool trees_only(const Interp* interp, const ScriptStep* first, int argc) {
   for (int i = 1; i < argc; ++i)
-    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i])) return false;
+    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i]) && !is_direct_list_index(interp, first[i]))
+      return false;
   return true;
+}
+
+// A bracketed word of a run worked out in place (see trees_only).
+bool bracket_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
+  if (part.nested->steps[3].direct == DirectOp::ListIndex)
+    return direct_list_index_word(interp, part, depth, out, effects);
+  return direct_tree_word(interp, part, depth, out, effects);
 }
 
 // The words of a command of a run: its trees' values where they were worked out, the rest
@@ -62,19 +71,21 @@ struct RunWords {
   }
 };
 
-// A command of a run whose words include trees: the trees worked out (their effects added to
-// `effects`), then the instruction; false, with nothing changed, when any of them declines.
+// A command of a run whose words include brackets worked out in place: the brackets (their
+// effects added to `effects`, their values in `scratch`), then the instruction; false, with
+// nothing changed, when any of them declines.
 [[gnu::noinline]] bool run_with_trees(Interp* interp, const CompiledScript& script, const DirectInstr& instr,
-                                      int32_t depth,
-                    ResultLater& result, TreeEffects& effects) {
+                                      int32_t depth, Value* scratch, ResultLater& result, TreeEffects& effects) {
   const ScriptStep* first = instr.first;
-  Value values[kPlainWords];
   TreeEffects gathered = effects;
-  for (int i = 1; i < instr.argc; ++i)
-    if (first[i].type == PT_CMD && !direct_tree_word(interp, first[i], depth, values[i], gathered)) return false;
-  if (!run_direct(interp, first, instr.op, instr.argc, RunWords{{interp, script, first}, values}, result)) return false;
-  effects = gathered;
-  return true;
+  bool took = true;
+  for (int i = 1; i < instr.argc && took; ++i)
+    took = first[i].type != PT_CMD || bracket_word(interp, first[i], depth, scratch[i], gathered);
+  took = took && run_direct(interp, first, instr.op, instr.argc, RunWords{{interp, script, first}, scratch}, result);
+  for (int i = 1; i < instr.argc; ++i)  // a value kept for the next round unless another holds it now
+    if (scratch[i].shared()) scratch[i] = Value();
+  if (took) effects = gathered;
+  return took;
 }
 
 // The run of direct commands from step `at` on, as far as their sites have chosen a direct
@@ -137,7 +148,7 @@ uint32_t run_instrs(Interp* interp, const CompiledScript& script, const DirectRu
                     ResultLater& result, TreeEffects& trees) {
   uint32_t ran = 0;
   for (const DirectInstr& instr : run.instrs) {
-    const bool took = Trees && instr.brackets ? run_with_trees(interp, script, instr, depth, result, trees)
+    const bool took = Trees && instr.brackets ? run_with_trees(interp, script, instr, depth, run.scratch, result, trees)
                                               : run_direct(interp, instr.first, instr.op, instr.argc,
                                                            PartWords{interp, script, instr.first}, result);
     if (!took) break;

@@ -88,6 +88,10 @@ struct DirectRun {
   const ScriptStep* undecided = nullptr;  // the site decoding stopped at, not chosen then
   uint32_t end_step = 0;                  // the step after the last instruction
   bool has_trees = false;                 // an instruction has trees for words
+  // The values of an instruction's bracketed words, kept from one run to the next so that a
+  // number reuses its record (a run's instructions run one at a time, and nothing they run
+  // runs a run).
+  mutable Value scratch[kPlainWords];
   std::vector<DirectInstr> instrs;
 };
 

@@ -203,12 +203,12 @@ class Value {
   }
   // Becomes the decimal text of `value` ("%lld"), kept as the number and its text written on
   // the first read.
-  void set_integer(int64_t value) {
-    if (!defer_integer_text) {
+  [[gnu::always_inline]] void set_integer(int64_t value) {
+    if (!defer_integer_text) [[unlikely]] {
       assign_integer_text(value);
       return;
     }
-    if (rep_ && rep_->refs == 1) {
+    if (rep_ && rep_->refs == 1) [[likely]] {
       rep_->drop_forms();
     } else {
       release();

@@ -13,7 +13,7 @@ const CommandSpec kCommands[] = {
     {"lappend", quarnCommandLAppend, quarnQuickLAppend},
     {"lassign", quarnCommandLAssign},
     {"lastchar", quarnCommandLastChar},
-    {"lindex", quarnCommandLIndex, quarnQuickLIndex},
+    {"lindex", quarnCommandLIndex, quarnQuickLIndex, quarnDirectLIndex},
     {"list", quarnCommandList},
     {"llength", quarnCommandLLength, quarnQuickLLength},
     {"lmap", quarnCommandLMap},

@@ -127,37 +127,20 @@ ReturnCode index_from_end(Interp* interp, const std::string& command, const Valu
   return quarnSetResult(interp, tail.from_end());
 }
 
-// Indices below this are read from a list's text without keeping its elements, so a list
-// asked once for its first elements is not read to the end.
-constexpr int64_t kFirstFew = 8;
-
-// lindex of one index over a kept reading: the element shares its kept integer.
+// lindex of one index over a kept reading.
 ReturnCode kept_index(Interp* interp, const Value& whole, const ReadList& list, int64_t index) {
-  const int64_t count = static_cast<int64_t>(list.items.size());
-  if (count <= 1) {
+  if (list.items.size() <= 1) {
     std::string value(whole.view());
     unwrap_braces(value);
     return quarnSetResult(interp, std::move(value));
   }
-  if (index < 0 || index >= count) return quarnSetResult(interp, "");
-  const size_t at = static_cast<size_t>(index);
-  const std::string_view item = list.items[at];
-  int64_t number;
-  if (!list.integer(at, number)) return quarnSetResult(interp, item);
-  // an integer written as its own decimal ("12", not "012" or "-0") is handed on as the number
-  if (item[0] != '0' || item.size() == 1) {
-    if (item[0] != '-' || item[1] != '0') return quarnSetResultInteger(interp, number);
-  }
-  quarnSetResult(interp, item);
-  interp->result.keep_integer(number);
+  put_list_element(list, index, interp->result);
   return RC_OK;
 }
 
 // lindex of one index: `whole` is the list value.
 ReturnCode index_once(Interp* interp, const Value& whole, int64_t index) {
-  const ReadList* kept =
-      index < kFirstFew ? existing_list(whole, ListReader::Depth) : kept_list(whole, ListReader::Depth);
-  if (kept) return kept_index(interp, whole, *kept, index);
+  if (const ReadList* kept = index_reading(whole, index)) return kept_index(interp, whole, *kept, index);
   Pick pick = pick_element(whole, nullptr, index);
   if (pick.seen <= 1) {
     std::string value(whole.view());
@@ -214,6 +197,9 @@ QUARN_QUICK(quarnQuickLIndex) {
   code = index_once(interp, argv[1], index);
   return true;
 }
+
+// The evaluator takes `lindex list index` itself where the list's reading is kept.
+DirectOp quarnDirectLIndex(std::string_view, int argc) { return argc == 3 ? DirectOp::ListIndex : DirectOp::None; }
 
 // lrange list first last: elements first..last in standard form; last may be end or end-N.
 QUARN_HANDLER(quarnCommandLRange) {

@@ -11,6 +11,7 @@ QUARN_HANDLER(quarnCommandLLength);
 QUARN_QUICK(quarnQuickLLength);
 QUARN_HANDLER(quarnCommandLIndex);
 QUARN_QUICK(quarnQuickLIndex);
+DirectOp quarnDirectLIndex(std::string_view name, int argc);
 QUARN_HANDLER(quarnCommandLRange);
 QUARN_HANDLER(quarnCommandLAssign);
 QUARN_HANDLER(quarnCommandLAppend);

@@ -243,6 +243,17 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set i 0; while {< $i 3} {incr i; set y abc; incr y}}\nlist [catch p m] $m [catch p m] $m",
       "proc p {n} {set s 0; for {set i 0} {< $i $n} {incr i} {set d [* $i $i]; incr s $d; set e [< $s 20]}; "
       "list $s $d $e}\nlist [p 4] [p 6]",
+      // lindex taken by the evaluator where a long list's reading is kept: as a command, as a
+      // word of a run (with a tree for its index), elements written as numbers and not, past
+      // either end, a list of one element, a short list, the list changed in the same run
+      "proc p {} {set l {}; for {set i 0} {< $i 120} {incr i} {lappend l $i 007 -0 x{y}}; set s 0; "
+      "for {set i 0} {< $i 480} {incr i} {incr s [string length [lindex $l $i]]}; set e [lindex $l 0]; "
+      "set f [lindex $l [* 2 3]]; set g [lindex $l [- 0 1]]; set h [lindex $l 480]; list $s $e $f $g $h}\nlist [p] [p]",
+      "proc p {} {set l [string repeat {a } 200]; set m [list [string repeat x 300]]; set t {1 2 3}; "
+      "set a [lindex $l 199]; set b [lindex $m 0]; set c [lindex $t 1]; set l {}; list $a [string length $b] $c}\n"
+      "list [p] [p]",
+      "proc p {} {set l [string repeat {12 } 100]; set s 0; for {set i 0} {< $i 100} {incr i} "
+      "{set v [lindex $l $i]; incr s $v; set l [string repeat {3 } 100]}; list $s $v}\nlist [p] [p]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
