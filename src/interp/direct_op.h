@@ -25,6 +25,7 @@ enum class DirectOp : uint8_t {
   Divide,
   Remainder,
   ListIndex,  // LIST INDEX: element INDEX (a plain integer) of a list read and kept with its text
+  ListAppend,  // NAME WORD: a plain variable's list takes one more element
 };
 
 inline bool is_comparison(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::GreaterEqual; }

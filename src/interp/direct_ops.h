@@ -7,6 +7,7 @@
 
 #include "interp/command_args.h"
 #include "interp/compiled_script.h"
+#include "interp/list_append.h"
 #include "interp/list_cache.h"
 #include "interp/locals.h"
 #include "interp/plain_assign.h"
@@ -195,9 +196,26 @@ template <class Words, class Result>
   result.element(*reading, index);
   return true;
 }
+// One word appended to an existing plain variable's list, in place (a word that is the
+// variable's own text is left to the handler).
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct_list_append(Interp* interp, const ScriptStep* first, const Words& words,
+                                                          Result& result) {
+  const Value* word = words(2);
+  Var* var = remembered_var(interp, first[1], first[1].literal);
+  if (!word || !var || !is_plain_assignable(var) || word == &var->value || word->same_text(var->value)) return false;
+  quarnUnshareResult(interp, var->value);
+  std::string& text = var->value.edit();
+  if (!text.empty()) text += ' ';
+  append_list_word(text, *word);
+  var->modified = true;
+  result.of_var(var);
+  return true;
+}
 template <class Words, class Result>
 [[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
                                               const Words& words, Result&& result) {
+  if (op == DirectOp::ListAppend) return run_direct_list_append(interp, first, words, result);
   if (op == DirectOp::Set || op == DirectOp::Read) return run_direct_assign(interp, first, op, words, result);
   if (op == DirectOp::StepUp || op == DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words, result);
   if (op == DirectOp::ListIndex) return run_direct_list_index(words, result);

@@ -11,7 +11,7 @@ DirectOp direct_op(const CompiledScript& script, const CommandEntry& entry, cons
   if (!entry.direct) return DirectOp::None;
   const DirectOp op = entry.direct(script.token(first[0]), argc);
   const bool names_variable = op == DirectOp::Set || op == DirectOp::Read || op == DirectOp::StepUp ||
-                              op == DirectOp::StepDown;
+                              op == DirectOp::StepDown || op == DirectOp::ListAppend;
   if (names_variable && (!is_literal_type(first[1].type) || !is_plain_set_name(script.token(first[1]))))
     return DirectOp::None;
   return op;

@@ -10,7 +10,7 @@ const CommandSpec kCommands[] = {
     {"concat", quarnCommandConcat},
     {"item", quarnCommandItem},
     {"join", quarnCommandJoin},
-    {"lappend", quarnCommandLAppend, quarnQuickLAppend},
+    {"lappend", quarnCommandLAppend, quarnQuickLAppend, quarnDirectLAppend},
     {"lassign", quarnCommandLAssign},
     {"lastchar", quarnCommandLastChar},
     {"lindex", quarnCommandLIndex, quarnQuickLIndex, quarnDirectLIndex},

@@ -16,6 +16,7 @@ QUARN_HANDLER(quarnCommandLRange);
 QUARN_HANDLER(quarnCommandLAssign);
 QUARN_HANDLER(quarnCommandLAppend);
 QUARN_QUICK(quarnQuickLAppend);
+DirectOp quarnDirectLAppend(std::string_view name, int argc);
 QUARN_HANDLER(quarnCommandLReverse);
 QUARN_HANDLER(quarnCommandLRemove);
 QUARN_HANDLER(quarnCommandLReplace);

@@ -6,54 +6,19 @@
 
 #include "support/list.h"
 #include "interp/command_args.h"
+#include "interp/list_append.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
 
-namespace {
-// A backslash before every { } [ ] $ and \, then the space form.
-void append_escaped(std::string& out, std::string_view value) {
-  bool plain = !value.empty();  // the commonest element, a plain word, goes in as it is
-  for (char c : value)
-    if (c == '{' || c == '}' || c == '[' || c == ']' || c == '$' || c == '\\' || c == ' ') {
-      plain = false;
-      break;
-    }
-  if (plain) {
-    out += value;
-    return;
-  }
-  std::string escaped;
-  escaped.reserve(value.size());
-  for (char c : value) {
-    if (std::string_view("{}[]$\\").find(c) != std::string_view::npos) escaped += '\\';
-    escaped += c;
-  }
-  write_list_element(out, escaped, ListForm::Space);
-}
-}  // namespace
-
 // lappend varName value ...: appends to a plain variable (made when missing).
 namespace {
-// Appends one word as lappend adds it; a number not yet written goes in as its digits,
-// written here and not in the word.
-void append_element(std::string& text, const Value& word) {
-  int64_t number;
-  if (word.text_due() && word.kept_integer(number)) {
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text.append(digits, static_cast<size_t>(end - digits));
-  } else {
-    append_escaped(text, word);
-  }
-}
-
 // Appends words[2..argc) to a list text, a space before each unless the text is empty.
 template <class Words>
 void append_elements(std::string& text, int argc, const Words& words) {
   for (int i = 2; i < argc; ++i) {
     if (!text.empty()) text += ' ';
-    append_element(text, words[i]);
+    append_list_word(text, words[i]);
   }
 }
 
@@ -99,6 +64,9 @@ QUARN_QUICK(quarnQuickLAppend) {
   code = append_in_place(interp, var, argc, argv);
   return true;
 }
+
+// The evaluator appends one word to an existing plain variable itself, as the quick form does.
+DirectOp quarnDirectLAppend(std::string_view, int argc) { return argc == 3 ? DirectOp::ListAppend : DirectOp::None; }
 
 QUARN_HANDLER(quarnCommandLReverse) {
   QUARN_NEED_ARGS(2);

@@ -254,6 +254,11 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "list [p] [p]",
       "proc p {} {set l [string repeat {12 } 100]; set s 0; for {set i 0} {< $i 100} {incr i} "
       "{set v [lindex $l $i]; incr s $v; set l [string repeat {3 } 100]}; list $s $v}\nlist [p] [p]",
+      // lappend taken by the evaluator: numbers, words needing braces, the list itself, a
+      // result that holds the list while it grows, a run and a loop of them
+      "proc p {} {set l {}; set m x; for {set i 0} {< $i 5} {incr i} {lappend l $i; lappend l {a b}; lappend m {[a]}; "
+      "lappend l $l}; list $l $m}\nlist [p] [p]",
+      "proc p {} {set l a; set r [lappend l b]; lappend l c; set s $l; lappend l d; list $r $s $l}\nlist [p] [p]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
