@@ -117,13 +117,13 @@ QUARN_HANDLER(quarnCommandMath) {
 QUARN_QUICK(quarnQuickMath) {
   int64_t a, b;
   if (argc != 3 || !known_integer(argv[1], a) || !known_integer(argv[2], b)) return false;
-  if (!integer_binary(interp, quarnDirectMath(argv[0], argc), a, b)) return false;
+  if (!integer_binary(interp, quarnDirectMath(argv[0], argc, {}), a, b)) return false;
   code = RC_OK;
   return true;
 }
 
 // The evaluator works the same five operations on two plain integers itself.
-DirectOp quarnDirectMath(std::string_view name, int argc) {
+DirectOp quarnDirectMath(std::string_view name, int argc, std::string_view) {
   if (argc != 3) return DirectOp::None;
   switch (math_op(own_name(name))) {
     case MathOp::Add: return DirectOp::Add;

@@ -55,13 +55,13 @@ QUARN_HANDLER(quarnCommandCompare) {
 QUARN_QUICK(quarnQuickCompare) {
   int64_t a, b;
   if (argc != 3 || !known_integer(argv[1], a) || !known_integer(argv[2], b)) return false;
-  if (!integer_binary(interp, quarnDirectCompare(argv[0], argc), a, b)) return false;
+  if (!integer_binary(interp, quarnDirectCompare(argv[0], argc, {}), a, b)) return false;
   code = RC_OK;
   return true;
 }
 
 // The evaluator compares two plain integers itself, as the quick form does.
-DirectOp quarnDirectCompare(std::string_view name, int argc) {
+DirectOp quarnDirectCompare(std::string_view name, int argc, std::string_view) {
   if (argc != 3) return DirectOp::None;
   switch (relation_of(own_name(name))) {
     case Relation::Eq: return DirectOp::Equal;

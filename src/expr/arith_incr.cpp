@@ -153,7 +153,7 @@ QUARN_QUICK(quarnQuickIncr) {
 }
 
 // The evaluator steps a plain variable holding a plain integer itself, as the quick form does.
-DirectOp quarnDirectIncr(std::string_view name, int argc) {
+DirectOp quarnDirectIncr(std::string_view name, int argc, std::string_view) {
   if (argc != 2 && argc != 3) return DirectOp::None;
   return is_increment_name(own_name(name)) ? DirectOp::StepUp : DirectOp::StepDown;
 }

@@ -7,11 +7,11 @@
 // binary arithmetic and bit operators: + - * / ** % & | ^ << >> && ||
 QUARN_HANDLER(quarnCommandMath);
 QUARN_QUICK(quarnQuickMath);  // + - * / % of two plain integers
-DirectOp quarnDirectMath(std::string_view name, int argc);
+DirectOp quarnDirectMath(std::string_view name, int argc, std::string_view);
 // numeric comparison: == != < > <= >=
 QUARN_HANDLER(quarnCommandCompare);
 QUARN_QUICK(quarnQuickCompare);  // two plain integers
-DirectOp quarnDirectCompare(std::string_view name, int argc);
+DirectOp quarnDirectCompare(std::string_view name, int argc, std::string_view);
 // text comparison: eq ne lt gt le ge, eqi ... gei, eqn nen
 QUARN_HANDLER(quarnCommandStrCmp);
 // ! and ~
@@ -20,7 +20,7 @@ QUARN_HANDLER(quarnCommandUnary);
 QUARN_HANDLER(quarnCommandIncOne);
 QUARN_HANDLER(quarnCommandIncr);
 QUARN_QUICK(quarnQuickIncr);  // a plain variable holding a plain integer, by one or a plain step
-DirectOp quarnDirectIncr(std::string_view name, int argc);
+DirectOp quarnDirectIncr(std::string_view name, int argc, std::string_view);
 // += -= *= /= &= |= ^=
 QUARN_HANDLER(quarnCommandCombiMath);
 // ? condition then ?:? else

@@ -17,7 +17,7 @@ QUARN_HANDLER(quarnCommandSubst);
 // variables
 QUARN_HANDLER(quarnCommandSet);
 QUARN_QUICK(quarnQuickSet);
-DirectOp quarnDirectSet(std::string_view name, int argc);
+DirectOp quarnDirectSet(std::string_view name, int argc, std::string_view);
 QUARN_HANDLER(quarnCommandGlobal);
 QUARN_HANDLER(quarnCommandUpvar);
 QUARN_HANDLER(quarnCommandUplevel);

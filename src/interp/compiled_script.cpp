@@ -146,10 +146,26 @@ bool ScriptCompiler::next_command(CompiledScript& out) {
   }
 }
 
+namespace {
+// Drops the command ends of empty commands (blank lines, stray ";"), which run nothing: a
+// script of one command between line ends is then that one command.
+void drop_empty_commands(std::vector<ScriptStep>& steps) {
+  size_t kept = 0;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const bool empty = steps[i].kind == StepKind::Dispatch && (kept == 0 || steps[kept - 1].kind == StepKind::Dispatch);
+    if (empty) continue;
+    if (kept != i) steps[kept] = std::move(steps[i]);
+    ++kept;
+  }
+  steps.resize(kept);
+}
+}  // namespace
+
 void compile_script(CompiledScript& out) {
   ScriptCompiler compiler(out.text);
   while (compiler.next_command(out)) {
   }
+  drop_empty_commands(out.steps);
   out.steps.shrink_to_fit();
   out.one_plain_command = !out.steps.empty() && out.steps[0].plain_command == out.steps.size();
   out.lone_plain = out.one_plain_command && !out.steps[0].plain_brackets;

@@ -26,11 +26,14 @@ enum class DirectOp : uint8_t {
   Remainder,
   ListIndex,  // LIST INDEX: element INDEX (a plain integer) of a list read and kept with its text
   ListAppend,  // NAME WORD: a plain variable's list takes one more element
+  TextIndex,   // SUB TEXT INDEX (string index): the byte at INDEX, a plain integer within the text
+  TextEqual,   // SUB A B (string equal): whether the texts are the same, as the flag "1" or "0"
 };
 
 inline bool is_comparison(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::GreaterEqual; }
 inline bool is_integer_op(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::Remainder; }
 
 // A built-in's choice of instruction for a site that calls it by `name` with `argc` words
-// (the name included); DirectOp::None when it has none for that form.
-using DirectChooser = DirectOp (*)(std::string_view name, int argc);
+// (the name included), its second word `first_word` when that is literal (else empty);
+// DirectOp::None when it has none for that form.
+using DirectChooser = DirectOp (*)(std::string_view name, int argc, std::string_view first_word);

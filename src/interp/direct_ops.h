@@ -85,9 +85,10 @@ struct ResultNow {
   [[gnu::always_inline]] void integer(int64_t n) const { interp->result.set_integer(n); }
   [[gnu::always_inline]] void flag(bool on) const { set_flag(interp, on); }
   void element(const ReadList& list, int64_t index) const { put_list_element(list, index, interp->result); }
+  void byte(char c) const { quarnSetResultByte(interp, c); }
 };
 struct ResultLater {
-  enum class Kind : uint8_t { None, OfVar, Integer, Flag, Element };
+  enum class Kind : uint8_t { None, OfVar, Integer, Flag, Element, Byte };
   Kind kind = Kind::None;
   const Var* var = nullptr;
   int64_t number = 0;
@@ -99,6 +100,7 @@ struct ResultLater {
     kind = Kind::Element;
     put_list_element(list, index, element_value);
   }
+  void byte(char c) { kind = Kind::Byte, number = static_cast<unsigned char>(c); }
   // The last instruction's value as the result (its variable is still there: nothing ran after it).
   void settle(Interp* interp) {
     const ResultNow now{interp};
@@ -106,6 +108,7 @@ struct ResultLater {
     else if (kind == Kind::Integer) now.integer(number);
     else if (kind == Kind::Flag) now.flag(number != 0);
     else if (kind == Kind::Element) interp->result = std::move(element_value);
+    else if (kind == Kind::Byte) now.byte(static_cast<char>(number));
   }
 };
 // A word worked out in place (a bracket of a run): the value goes to `out`.
@@ -116,6 +119,7 @@ struct ResultWord {
   void integer(int64_t n) const { out.set_integer(n); }
   void flag(bool on) const { out = interp->flag_texts[on ? 1 : 0]; }
   void element(const ReadList& list, int64_t index) const { put_list_element(list, index, out); }
+  void byte(char c) const { out = quarnByteText(interp, c); }
 };
 
 // An integer instruction's value `r` into `result`: a comparison's as the flag "1" or "0".
@@ -212,14 +216,32 @@ template <class Words, class Result>
   result.of_var(var);
   return true;
 }
+// string index TEXT INDEX with a plain integer index within the text (any other is left to
+// the handler, which reports it); string equal A B.
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct_text(DirectOp op, const Words& words, Result& result) {
+  const Value* a = words(2);
+  const Value* b = words(3);
+  if (!a || !b) return false;
+  if (op == DirectOp::TextEqual) {
+    result.flag(*a == *b);
+    return true;
+  }
+  int64_t at;
+  if (!plain_integer(*b, at) || at < 0 || at >= static_cast<int64_t>(a->size())) return false;
+  result.byte((*a)[static_cast<size_t>(at)]);
+  return true;
+}
 template <class Words, class Result>
 [[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,
                                               const Words& words, Result&& result) {
-  if (op == DirectOp::ListAppend) return run_direct_list_append(interp, first, words, result);
-  if (op == DirectOp::Set || op == DirectOp::Read) return run_direct_assign(interp, first, op, words, result);
-  if (op == DirectOp::StepUp || op == DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words, result);
+  // the commonest first, in the order of the enumeration
+  if (op <= DirectOp::Read) return run_direct_assign(interp, first, op, words, result);
+  if (op <= DirectOp::StepDown) return run_direct_step(interp, first, op, argc, words, result);
+  if (op <= DirectOp::Remainder) return run_direct_binary(op, words, result);
   if (op == DirectOp::ListIndex) return run_direct_list_index(words, result);
-  return run_direct_binary(op, words, result);
+  if (op == DirectOp::ListAppend) return run_direct_list_append(interp, first, words, result);
+  return run_direct_text(op, words, result);
 }
 template <class Words>
 [[gnu::always_inline]] inline bool run_direct(Interp* interp, const ScriptStep* first, DirectOp op, int argc,

@@ -57,31 +57,40 @@ bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Val
   return true;
 }
 
-bool is_direct_list_index(const Interp* interp, const ScriptStep& part) {
+namespace {
+// The commands a bracket word of a run may be besides a tree: they read, never fail, and
+// leave everything as it was when they decline.
+bool is_value_op(DirectOp op) { return op == DirectOp::ListIndex || op == DirectOp::TextIndex; }
+}  // namespace
+
+bool is_direct_value(const Interp* interp, const ScriptStep& part) {
   if (part.type != PT_CMD || !part.nested || !part.nested->one_plain_command) return false;
   const ScriptStep* first = part.nested->steps.data();
-  if (first->plain_command != 4) return false;
-  const ScriptStep& end = first[3];
-  return end.site_generation == interp->command_generation && end.site_entry && end.direct == DirectOp::ListIndex &&
-         first[1].type != PT_CMD && (first[2].type != PT_CMD || is_direct_tree(interp, first[2]));
+  const int argc = first->plain_command - 1;
+  const ScriptStep& end = first[argc];
+  if (end.site_generation != interp->command_generation || !end.site_entry || !is_value_op(end.direct)) return false;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (first[i].type == PT_CMD) return false;
+  return first[argc - 1].type != PT_CMD || is_direct_tree(interp, first[argc - 1]);
 }
 
-bool direct_list_index_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
+bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
   if (part.peak_depth > kMaxEvalDepth - depth) return false;  // the full path reports it
   const CompiledScript& script = *part.nested;
   const ScriptStep* first = script.steps.data();
+  const int argc = first->plain_command - 1;
   TreeEffects gathered = effects;
-  if (depth + 1 == quarn_offset_depth) {  // noted before its index's tree is worked out
+  if (depth + 1 == quarn_offset_depth) {  // noted before its last word's tree is worked out
     gathered.offset_noted = true;
     gathered.offset = first->start;
   }
   ++gathered.commands;
-  Value index;  // an index from a tree
-  if (first[2].type == PT_CMD && !direct_tree_word(interp, first[2], depth + 1, index, gathered)) return false;
+  Value last;  // the last word, from a tree
+  const bool last_tree = first[argc - 1].type == PT_CMD;
+  if (last_tree && !direct_tree_word(interp, first[argc - 1], depth + 1, last, gathered)) return false;
   const PartWords held{interp, script, first};
-  const auto words = [&](int i) { return i == 2 && first[2].type == PT_CMD ? &index : held(i); };
-  ResultWord sink{interp, out};
-  if (!run_direct_list_index(words, sink)) return false;
+  const auto words = [&](int i) { return last_tree && i == argc - 1 ? &last : held(i); };
+  if (!run_direct(interp, first, first[argc].direct, argc, words, ResultWord{interp, out})) return false;
   effects = gathered;
   return true;
 }

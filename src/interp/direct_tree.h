@@ -26,11 +26,11 @@ bool is_direct_tree(const Interp* interp, const ScriptStep& part);
 // with `out` and `effects` as they were, when it needs the full path.
 bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
 
-// The same for a bracket word that is one `lindex` whose site chose its direct instruction,
-// on a list word that is not a bracket and an index word that is none or a tree: the element,
-// when the list's reading is kept (see run_direct_list_index).
-bool is_direct_list_index(const Interp* interp, const ScriptStep& part);
-bool direct_list_index_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
+// The same for a bracket word that is one `lindex` or `string index` whose site chose its
+// direct instruction, its last word none or a tree and no other a bracket: its value, when
+// the instruction takes it.
+bool is_direct_value(const Interp* interp, const ScriptStep& part);
+bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
 
 // Runs a bracket's kept script as such a tree, as its evaluation would (each command counted,
 // one level deeper per bracket, offsets noted), leaving its value as the result: true when it

@@ -225,10 +225,14 @@ inline ReturnCode quarnSetResultFlag(Interp* interp, bool flag) {
   return RC_OK;
 }
 // The result is the one byte c.
-inline ReturnCode quarnSetResultByte(Interp* interp, char c) {
+// The one-byte text of `c`, shared.
+inline const Value& quarnByteText(Interp* interp, char c) {
   Value& text = interp->byte_texts[static_cast<unsigned char>(c)];
   if (text.empty()) text = std::string_view(&c, 1);
-  interp->result = text;
+  return text;
+}
+inline ReturnCode quarnSetResultByte(Interp* interp, char c) {
+  interp->result = quarnByteText(interp, c);
   return RC_OK;
 }
 // Lets go of the result when it shares `value`'s text, so that text can change in place.

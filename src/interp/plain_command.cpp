@@ -9,7 +9,8 @@ namespace {
 // a variable needs its name as a literal plain name.
 DirectOp direct_op(const CompiledScript& script, const CommandEntry& entry, const ScriptStep* first, int argc) {
   if (!entry.direct) return DirectOp::None;
-  const DirectOp op = entry.direct(script.token(first[0]), argc);
+  const std::string_view first_word = argc > 1 && is_literal_type(first[1].type) ? script.token(first[1]) : "";
+  const DirectOp op = entry.direct(script.token(first[0]), argc, first_word);
   const bool names_variable = op == DirectOp::Set || op == DirectOp::Read || op == DirectOp::StepUp ||
                               op == DirectOp::StepDown || op == DirectOp::ListAppend;
   if (names_variable && (!is_literal_type(first[1].type) || !is_plain_set_name(script.token(first[1]))))
@@ -46,19 +47,19 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
 
 namespace {
 // Whether every bracketed word of a plain command is worked out in place: an integer tree or
-// a direct `lindex`.
+// a direct `lindex` or `string index`.
 bool trees_only(const Interp* interp, const ScriptStep* first, int argc) {
   for (int i = 1; i < argc; ++i)
-    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i]) && !is_direct_list_index(interp, first[i]))
+    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i]) && !is_direct_value(interp, first[i]))
       return false;
   return true;
 }
 
 // A bracketed word of a run worked out in place (see trees_only).
 bool bracket_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
-  if (part.nested->steps[3].direct == DirectOp::ListIndex)
-    return direct_list_index_word(interp, part, depth, out, effects);
-  return direct_tree_word(interp, part, depth, out, effects);
+  if (is_integer_op(part.nested->steps[part.nested->steps[0].plain_command - 1].direct))
+    return direct_tree_word(interp, part, depth, out, effects);
+  return direct_value_word(interp, part, depth, out, effects);
 }
 
 // The words of a command of a run: its trees' values where they were worked out, the rest

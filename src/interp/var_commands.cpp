@@ -139,7 +139,7 @@ QUARN_QUICK(quarnQuickSet) {
 }
 
 // The evaluator's own instruction for the same case, on a literal name.
-DirectOp quarnDirectSet(std::string_view, int argc) {
+DirectOp quarnDirectSet(std::string_view, int argc, std::string_view) {
   return argc == 3 ? DirectOp::Set : argc == 2 ? DirectOp::Read : DirectOp::None;
 }
 

@@ -199,7 +199,7 @@ QUARN_QUICK(quarnQuickLIndex) {
 }
 
 // The evaluator takes `lindex list index` itself where the list's reading is kept.
-DirectOp quarnDirectLIndex(std::string_view, int argc) { return argc == 3 ? DirectOp::ListIndex : DirectOp::None; }
+DirectOp quarnDirectLIndex(std::string_view, int argc, std::string_view) { return argc == 3 ? DirectOp::ListIndex : DirectOp::None; }
 
 // lrange list first last: elements first..last in standard form; last may be end or end-N.
 QUARN_HANDLER(quarnCommandLRange) {

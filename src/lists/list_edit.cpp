@@ -66,7 +66,7 @@ QUARN_QUICK(quarnQuickLAppend) {
 }
 
 // The evaluator appends one word to an existing plain variable itself, as the quick form does.
-DirectOp quarnDirectLAppend(std::string_view, int argc) { return argc == 3 ? DirectOp::ListAppend : DirectOp::None; }
+DirectOp quarnDirectLAppend(std::string_view, int argc, std::string_view) { return argc == 3 ? DirectOp::ListAppend : DirectOp::None; }
 
 QUARN_HANDLER(quarnCommandLReverse) {
   QUARN_NEED_ARGS(2);

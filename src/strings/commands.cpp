@@ -5,7 +5,7 @@
 
 namespace {
 const CommandSpec kCommands[] = {
-    {"string", quarnCommandString, quarnQuickString},
+    {"string", quarnCommandString, quarnQuickString, quarnDirectString},
     {"left", quarnCommandLeft},
     {"right", quarnCommandRight},
     {"mids", quarnCommandMids},

@@ -11,6 +11,7 @@ QUARN_HANDLER(quarnCommandString);
 // The subcommand names, for `help`.
 std::vector<std::string_view> quarnStringSubcommands();
 QUARN_QUICK(quarnQuickString);
+DirectOp quarnDirectString(std::string_view name, int argc, std::string_view first_word);
 // slices and characters
 QUARN_HANDLER(quarnCommandLeft);
 QUARN_HANDLER(quarnCommandRight);

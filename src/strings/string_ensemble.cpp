@@ -150,6 +150,14 @@ QUARN_HANDLER(quarnCommandString) {
 
 std::vector<std::string_view> quarnStringSubcommands() { return row_names(kSubcommands); }
 
+// The evaluator takes `string index text index` and `string equal a b` itself, as the quick
+// form does.
+DirectOp quarnDirectString(std::string_view, int argc, std::string_view first_word) {
+  if (argc != 4) return DirectOp::None;
+  if (first_word == "index") return DirectOp::TextIndex;
+  return first_word == "equal" ? DirectOp::TextEqual : DirectOp::None;
+}
+
 // length, index, range and equal, spelled so, with the words they need and no -var: the
 // handler's own reading, on the words where they are held.
 QUARN_QUICK(quarnQuickString) {

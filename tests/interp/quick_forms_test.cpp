@@ -259,6 +259,12 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set l {}; set m x; for {set i 0} {< $i 5} {incr i} {lappend l $i; lappend l {a b}; lappend m {[a]}; "
       "lappend l $l}; list $l $m}\nlist [p] [p]",
       "proc p {} {set l a; set r [lappend l b]; lappend l c; set s $l; lappend l d; list $r $s $l}\nlist [p] [p]",
+      // string index and string equal taken by the evaluator, also as a condition's bracket:
+      // every position, past either end, a number as the index, a loop body between line ends
+      "proc p {} {set s abcxax; set n 0; set o {}; for {set i 0} {< $i 6} {incr i} {\n"
+      "  if {string equal [string index $s $i] x} {incr n}\n  append o [string index $s $i]\n}\n"
+      "list $n $o [catch {string index $s 6}] [catch {string index $s -1}] [string equal $n 2] [string index 123 [- 2 1]]}\n"
+      "list [p] [p]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
