@@ -28,6 +28,8 @@ enum class DirectOp : uint8_t {
   ListAppend,  // NAME WORD: a plain variable's list takes one more element
   TextIndex,   // SUB TEXT INDEX (string index): the byte at INDEX, a plain integer within the text
   TextEqual,   // SUB A B (string equal): whether the texts are the same, as the flag "1" or "0"
+  TextLength,  // SUB TEXT (string length): the text's length in bytes
+  TextRange,   // SUB TEXT FIRST LAST (string range): bytes FIRST..LAST, two plain integers, FIRST >= 0
 };
 
 inline bool is_comparison(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::GreaterEqual; }

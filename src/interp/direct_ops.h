@@ -2,6 +2,7 @@
 // direct_op.h): each takes only the cases its command's handler treats the same way.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -31,7 +32,8 @@ struct PartWords {
 // Words already worked out (a command with bracketed words).
 struct GivenWords {
   const Value* const* words;
-  const Value* operator()(int i) const { return words[i]; }
+  int count;  // how many there are room for: an instruction reading past them finds none
+  const Value* operator()(int i) const { return i < count ? words[i] : nullptr; }
 };
 
 // A name `set` makes a plain local of the current frame from: letters, digits and "_".
@@ -86,6 +88,7 @@ struct ResultNow {
   [[gnu::always_inline]] void flag(bool on) const { set_flag(interp, on); }
   void element(const ReadList& list, int64_t index) const { put_list_element(list, index, interp->result); }
   void byte(char c) const { quarnSetResultByte(interp, c); }
+  void text(std::string_view t) const { interp->result.assign(t); }
 };
 struct ResultLater {
   enum class Kind : uint8_t { None, OfVar, Integer, Flag, Element, Byte };
@@ -101,6 +104,10 @@ struct ResultLater {
     put_list_element(list, index, element_value);
   }
   void byte(char c) { kind = Kind::Byte, number = static_cast<unsigned char>(c); }
+  void text(std::string_view t) {
+    kind = Kind::Element;
+    element_value.assign(t);
+  }
   // The last instruction's value as the result (its variable is still there: nothing ran after it).
   void settle(Interp* interp) {
     const ResultNow now{interp};
@@ -120,6 +127,7 @@ struct ResultWord {
   void flag(bool on) const { out = interp->flag_texts[on ? 1 : 0]; }
   void element(const ReadList& list, int64_t index) const { put_list_element(list, index, out); }
   void byte(char c) const { out = quarnByteText(interp, c); }
+  void text(std::string_view t) const { out.assign(t); }
 };
 
 // An integer instruction's value `r` into `result`: a comparison's as the flag "1" or "0".
@@ -218,9 +226,33 @@ template <class Words, class Result>
 }
 // string index TEXT INDEX with a plain integer index within the text (any other is left to
 // the handler, which reports it); string equal A B.
+// string range TEXT FIRST LAST on two plain integers, FIRST not negative (any other is left to
+// the handler): LAST past the end is the end, an empty range "".
+template <class Words, class Result>
+[[gnu::always_inline]] inline bool run_direct_text_range(const Words& words, Result& result) {
+  const Value* text = words(2);
+  const Value* first_word = words(3);
+  const Value* last_word = words(4);
+  int64_t first, last;
+  if (!text || !first_word || !last_word || !plain_integer(*first_word, first) || first < 0 ||
+      !plain_integer(*last_word, last))
+    return false;
+  const std::string_view t = *text;
+  const auto size = static_cast<int64_t>(t.size());
+  last = std::min(last, size - 1);
+  if (last < first || first >= size) result.text({});
+  else result.text(t.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1)));
+  return true;
+}
 template <class Words, class Result>
 [[gnu::always_inline]] inline bool run_direct_text(DirectOp op, const Words& words, Result& result) {
+  if (op == DirectOp::TextRange) return run_direct_text_range(words, result);
   const Value* a = words(2);
+  if (op == DirectOp::TextLength) {
+    if (!a) return false;
+    result.integer(static_cast<int64_t>(a->size()));
+    return true;
+  }
   const Value* b = words(3);
   if (!a || !b) return false;
   if (op == DirectOp::TextEqual) {

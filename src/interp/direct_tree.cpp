@@ -58,9 +58,10 @@ bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Val
 }
 
 namespace {
-// The commands a bracket word of a run may be besides a tree: they read, never fail, and
-// leave everything as it was when they decline.
-bool is_value_op(DirectOp op) { return op == DirectOp::ListIndex || op == DirectOp::TextIndex; }
+// The commands a bracket word of a run may be besides a tree: they only read, and leave
+// everything as it was when they decline.
+bool is_value_op(DirectOp op) { return op >= DirectOp::ListIndex && op != DirectOp::ListAppend; }
+constexpr int kValueWords = 5;  // the most words such a command has
 }  // namespace
 
 bool is_direct_value(const Interp* interp, const ScriptStep& part) {
@@ -68,10 +69,13 @@ bool is_direct_value(const Interp* interp, const ScriptStep& part) {
   const ScriptStep* first = part.nested->steps.data();
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
-  if (end.site_generation != interp->command_generation || !end.site_entry || !is_value_op(end.direct)) return false;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (first[i].type == PT_CMD) return false;
-  return first[argc - 1].type != PT_CMD || is_direct_tree(interp, first[argc - 1]);
+  if (argc > kValueWords || end.site_generation != interp->command_generation || !end.site_entry ||
+      !is_value_op(end.direct))
+    return false;
+  for (int i = 1; i < argc; ++i)
+    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i]) && !is_direct_value(interp, first[i]))
+      return false;
+  return true;
 }
 
 bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
@@ -80,16 +84,28 @@ bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Va
   const ScriptStep* first = script.steps.data();
   const int argc = first->plain_command - 1;
   TreeEffects gathered = effects;
-  if (depth + 1 == quarn_offset_depth) {  // noted before its last word's tree is worked out
+  if (depth + 1 == quarn_offset_depth) {  // noted before its words' brackets are worked out
     gathered.offset_noted = true;
     gathered.offset = first->start;
   }
   ++gathered.commands;
-  Value last;  // the last word, from a tree
-  const bool last_tree = first[argc - 1].type == PT_CMD;
-  if (last_tree && !direct_tree_word(interp, first[argc - 1], depth + 1, last, gathered)) return false;
+  if (!first->plain_brackets) {  // its words where they are held
+    if (!run_direct(interp, first, first[argc].direct, argc, PartWords{interp, script, first}, ResultWord{interp, out}))
+      return false;
+    effects = gathered;
+    return true;
+  }
+  Value values[kValueWords];  // the bracketed words' values
+  for (int i = 1; i < argc; ++i) {
+    if (first[i].type != PT_CMD) continue;
+    const ScriptStep& inner = first[i];
+    const bool took = is_integer_op(inner.nested->steps[inner.nested->steps[0].plain_command - 1].direct)
+                          ? direct_tree_word(interp, inner, depth + 1, values[i], gathered)
+                          : direct_value_word(interp, inner, depth + 1, values[i], gathered);
+    if (!took) return false;
+  }
   const PartWords held{interp, script, first};
-  const auto words = [&](int i) { return last_tree && i == argc - 1 ? &last : held(i); };
+  const auto words = [&](int i) { return first[i].type == PT_CMD ? &values[i] : held(i); };
   if (!run_direct(interp, first, first[argc].direct, argc, words, ResultWord{interp, out})) return false;
   effects = gathered;
   return true;

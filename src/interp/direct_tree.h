@@ -26,9 +26,9 @@ bool is_direct_tree(const Interp* interp, const ScriptStep& part);
 // with `out` and `effects` as they were, when it needs the full path.
 bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
 
-// The same for a bracket word that is one `lindex` or `string index` whose site chose its
-// direct instruction, its last word none or a tree and no other a bracket: its value, when
-// the instruction takes it.
+// The same for a bracket word that is one command whose site chose a direct instruction that
+// only reads (`lindex`, `string index`, `length`, `range`, `equal`), its bracketed words
+// trees or such commands in turn: its value, when every instruction takes its words.
 bool is_direct_value(const Interp* interp, const ScriptStep& part);
 bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
 

@@ -304,7 +304,7 @@ Evaluation::Quick Evaluation::run_plain_held(const ScriptStep* first) {
     if (end.direct == DirectOp::None) {
       if (run_quick_form(interp_, *entry, argc, QuickWords{given, first}, code_, end.is_set_site))
         return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
-    } else if (run_direct(interp_, first, end.direct, argc, GivenWords{given})) {
+    } else if (run_direct(interp_, first, end.direct, argc, GivenWords{given, Words})) {
       code_ = RC_OK;
       count_command(interp_, end.is_set_site);
       return go_on(Ran::Builtin) ? Quick::Ran : Quick::Ended;
@@ -328,7 +328,7 @@ bool Evaluation::run_assembled_quick(CommandEntry* entry, const ScriptStep& end,
   for (int i = 0; i < argc; ++i) given[i] = &assembled[i];
   if (end.direct == DirectOp::None)
     return run_quick_form(interp_, *entry, argc, QuickWords{given, first}, code_, end.is_set_site);
-  if (!run_direct(interp_, first, end.direct, argc, GivenWords{given})) return false;
+  if (!run_direct(interp_, first, end.direct, argc, GivenWords{given, kPlainWords})) return false;
   code_ = RC_OK;
   count_command(interp_, end.is_set_site);
   return true;

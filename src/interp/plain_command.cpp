@@ -47,7 +47,7 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
 
 namespace {
 // Whether every bracketed word of a plain command is worked out in place: an integer tree or
-// a direct `lindex` or `string index`.
+// a command of a direct instruction that only reads (see is_direct_value).
 bool trees_only(const Interp* interp, const ScriptStep* first, int argc) {
   for (int i = 1; i < argc; ++i)
     if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i]) && !is_direct_value(interp, first[i]))

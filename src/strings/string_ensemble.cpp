@@ -150,9 +150,11 @@ QUARN_HANDLER(quarnCommandString) {
 
 std::vector<std::string_view> quarnStringSubcommands() { return row_names(kSubcommands); }
 
-// The evaluator takes `string index text index` and `string equal a b` itself, as the quick
-// form does.
+// The evaluator takes `string length text`, `string index text index`, `string range text
+// first last` and `string equal a b` itself, as the quick form does.
 DirectOp quarnDirectString(std::string_view, int argc, std::string_view first_word) {
+  if (argc == 3 && first_word == "length") return DirectOp::TextLength;
+  if (argc == 5 && first_word == "range") return DirectOp::TextRange;
   if (argc != 4) return DirectOp::None;
   if (first_word == "index") return DirectOp::TextIndex;
   return first_word == "equal" ? DirectOp::TextEqual : DirectOp::None;

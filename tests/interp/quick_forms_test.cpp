@@ -265,6 +265,12 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "  if {string equal [string index $s $i] x} {incr n}\n  append o [string index $s $i]\n}\n"
       "list $n $o [catch {string index $s 6}] [catch {string index $s -1}] [string equal $n 2] [string index 123 [- 2 1]]}\n"
       "list [p] [p]",
+      // string length and string range taken by the evaluator, nested in a run's bracket:
+      // ranges past the end, empty, reversed, a negative first, end forms, a number's length
+      "proc p {} {set s abcdefg; set n 0; for {set i 0} {< $i 9} {incr i 2} "
+      "{incr n [string length [string range $s $i [+ $i 1]]]}; list $n [string range $s 5 99] [string range $s 4 2] "
+      "[string range {} 0 0] [catch {string range $s -1 2}] [string range $s 1 end-1] [string length [* 25 4]]}\n"
+      "list [p] [p]",
       // return at the top and in procedures, with and without a value
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
