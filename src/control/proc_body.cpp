@@ -18,32 +18,6 @@ namespace {
 // its start, or the quote would miss the text before it.
 constexpr uint32_t kQuoteReach = 64;
 
-// The body's place in the chain of running evaluations while its commands run, as an
-// evaluation of the body would keep it; an error it ends with notes its places there.
-class BodySite {
- public:
-  BodySite(std::string_view body, uint32_t offset, const CallFrame* frame) {
-    site_.text = body;
-    site_.frame = frame;
-    site_.outer = quarn_eval_site;
-    site_.id = ++quarn_eval_site_count;
-    site_.offset = offset;
-    quarn_eval_site = &site_;
-  }
-  ~BodySite() { quarn_eval_site = site_.outer; }
-  BodySite(const BodySite&) = delete;
-  BodySite& operator=(const BodySite&) = delete;
-  // The body moves on to the command at `offset`.
-  void at(uint32_t offset) { site_.offset = offset; }
-  void ended(ReturnCode code) const {
-    if ((code == RC_ERROR || code == RC_STOP) && quarn_error_places) [[unlikely]]
-      quarnNoteErrorPlaces(site_);
-  }
-
- private:
-  EvalSite site_;
-};
-
 // The evaluator's own cases, which the shortcuts leave to it: hooks, quick forms off, the
 // step cap spent, an interrupt.
 bool evaluator_needed(const Interp* interp) {
@@ -73,7 +47,8 @@ void give_body_step() {
 
 // `return [command]` once the body has reached it (one level deeper, its site linked): the
 // bracketed command, then `return`'s quick form on its value.
-[[gnu::always_inline]] inline ReturnCode run_return_command(Interp* interp, const BodySite& site, ReturnBody& shortcut) {
+[[gnu::always_inline]] inline ReturnCode run_return_command(Interp* interp, const RunningSite& site,
+                                                            ReturnBody& shortcut) {
   ReturnCode code =
       quarnNestingRoom(shortcut.peak_depth) ? shortcut.command.run() : quarnNestingTooDeep(interp);
   if (code != RC_OK && code != RC_RETURN && code != RC_BREAK) {
@@ -92,7 +67,7 @@ ReturnCode run_return_body(Interp* interp, const Value& body, ReturnBody& shortc
   interp->result.clear();
   NestingLevel level;
   if (!level.ok()) return quarnNestingTooDeep(interp);
-  const BodySite site(body.view(), shortcut.offset, interp->frame);
+  const RunningSite site(body.view(), shortcut.offset, interp->frame);
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = shortcut.offset;
   return run_return_command(interp, site, shortcut);
 }
@@ -129,7 +104,7 @@ ReturnCode run_guard_body(Interp* interp, const Value& body, GuardBody& guard) {
   {
     NestingLevel level;
     if (!level.ok()) return quarnNestingTooDeep(interp);
-    BodySite site(body.view(), guard.offset, interp->frame);
+    RunningSite site(body.view(), guard.offset, interp->frame);
     count_command(interp, false);
     const ReturnCode code = run_guard(interp, guard);
     if (code == RC_RETURN) return quarn_nesting == 0 ? RC_OK : code;  // `return` in the branch ends the body
@@ -146,7 +121,7 @@ ReturnCode run_guard_body(Interp* interp, const Value& body, GuardBody& guard) {
   // the rest as the body's evaluation would go on with it: a level it enters again, at the
   // place the body's site notes
   give_body_step();
-  const BodySite site(body.view(), guard.rest_offset, interp->frame);
+  const RunningSite site(body.view(), guard.rest_offset, interp->frame);
   const ReturnCode code = guard.rest.run();
   site.ended(code);
   return code;

@@ -101,15 +101,8 @@ DirectLoop::Stop DirectLoop::run_if_ready() {
   TreeEffects trees;
   uint32_t stopped_at = 0;
   Stop stop{run_rounds(result, tally, trees, stopped_at)};
-  if (tally.ran) {
-    result.settle(interp_);
-    interp_->command_serial += tally.ran + trees.commands;
-    if (tally.reset_type || trees.commands) interp_->last_value_type = 0;
-    if (trees.commands) interp_->last_subst_code = RC_OK;
-    // each depth's offsets in the order noted: the commands' own, or their trees' one level down
-    if (quarn_eval_depth + 1 == quarn_offset_depth) quarn_top_command_offset = tally.last_start;
-    else if (trees.offset_noted) quarn_top_command_offset = trees.offset;
-  }
+  if (tally.ran)
+    settle_direct(interp_, result, tally.ran, tally.reset_type, trees, tally.last_start, quarn_eval_depth + 1);
   if (stopped_at) {  // the rest of the body, its first commands' result kept
     stop.finished = true;
     stop.code = pieces_[stop.from].script->run_rest(stopped_at);

@@ -37,49 +37,32 @@ struct TreeRun {
     }
     ++effects.commands;
     int64_t a, b;
-    return word(script, first[1], depth, a) && word(script, first[2], depth, b) && integer_op(first[3].direct, a, b, out);
+    return word(script, first[1], depth, a) && word(script, first[2], depth, b) &&
+           integer_op(first[3].direct, a, b, out);
   }
 };
-}  // namespace
+
+// The commands a bracket worked out in place may be besides a tree: they only read, and leave
+// everything as it was when they decline.
+bool is_value_op(DirectOp op) { return op >= DirectOp::ListIndex && op != DirectOp::ListAppend; }
+constexpr int kValueWords = 5;  // the most words such a command has
 
 bool is_direct_tree(const Interp* interp, const ScriptStep& part) {
   return part.type == PT_CMD && part.nested && is_tree_script(interp, *part.nested);
 }
 
-bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
-  if (part.peak_depth > kMaxEvalDepth - depth) return false;  // the full path reports it
+// A tree's value into `out`.
+bool tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
   TreeRun run{interp, effects};
   int64_t value;
   if (!run.value(*part.nested, depth + 1, value)) return false;
   effects = run.effects;
-  if (is_comparison(part.nested->steps[3].direct)) out = interp->flag_texts[value != 0 ? 1 : 0];
-  else out.set_integer(value);
+  put_integer_op(ResultWord{interp, out}, part.nested->steps[3].direct, value);
   return true;
 }
 
-namespace {
-// The commands a bracket word of a run may be besides a tree: they only read, and leave
-// everything as it was when they decline.
-bool is_value_op(DirectOp op) { return op >= DirectOp::ListIndex && op != DirectOp::ListAppend; }
-constexpr int kValueWords = 5;  // the most words such a command has
-}  // namespace
-
-bool is_direct_value(const Interp* interp, const ScriptStep& part) {
-  if (part.type != PT_CMD || !part.nested || !part.nested->one_plain_command) return false;
-  const ScriptStep* first = part.nested->steps.data();
-  const int argc = first->plain_command - 1;
-  const ScriptStep& end = first[argc];
-  if (argc > kValueWords || end.site_generation != interp->command_generation || !end.site_entry ||
-      !is_value_op(end.direct))
-    return false;
-  for (int i = 1; i < argc; ++i)
-    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i]) && !is_direct_value(interp, first[i]))
-      return false;
-  return true;
-}
-
-bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
-  if (part.peak_depth > kMaxEvalDepth - depth) return false;  // the full path reports it
+// A read-only command's value into `out`, its own bracketed words worked out first.
+bool value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
   const CompiledScript& script = *part.nested;
   const ScriptStep* first = script.steps.data();
   const int argc = first->plain_command - 1;
@@ -96,19 +79,36 @@ bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Va
     return true;
   }
   Value values[kValueWords];  // the bracketed words' values
-  for (int i = 1; i < argc; ++i) {
-    if (first[i].type != PT_CMD) continue;
-    const ScriptStep& inner = first[i];
-    const bool took = is_integer_op(inner.nested->steps[inner.nested->steps[0].plain_command - 1].direct)
-                          ? direct_tree_word(interp, inner, depth + 1, values[i], gathered)
-                          : direct_value_word(interp, inner, depth + 1, values[i], gathered);
-    if (!took) return false;
-  }
+  for (int i = 1; i < argc; ++i)
+    if (first[i].type == PT_CMD && !bracket_in_place(interp, first[i], depth + 1, values[i], gathered)) return false;
   const PartWords held{interp, script, first};
   const auto words = [&](int i) { return first[i].type == PT_CMD ? &values[i] : held(i); };
   if (!run_direct(interp, first, first[argc].direct, argc, words, ResultWord{interp, out})) return false;
   effects = gathered;
   return true;
+}
+}  // namespace
+
+bool is_bracket_in_place(const Interp* interp, const ScriptStep& part) {
+  if (is_direct_tree(interp, part)) return true;
+  if (part.type != PT_CMD || !part.nested || !part.nested->one_plain_command) return false;
+  const ScriptStep* first = part.nested->steps.data();
+  const int argc = first->plain_command - 1;
+  const ScriptStep& end = first[argc];
+  if (argc > kValueWords || end.site_generation != interp->command_generation || !end.site_entry ||
+      !is_value_op(end.direct))
+    return false;
+  for (int i = 1; i < argc; ++i)
+    if (first[i].type == PT_CMD && !is_bracket_in_place(interp, first[i])) return false;
+  return true;
+}
+
+bool bracket_in_place(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
+  if (part.peak_depth > kMaxEvalDepth - depth) return false;  // the full path reports it
+  const CompiledScript& script = *part.nested;
+  if (is_integer_op(script.steps[script.steps[0].plain_command - 1].direct))
+    return tree_word(interp, part, depth, out, effects);
+  return value_word(interp, part, depth, out, effects);
 }
 
 bool run_direct_tree(Interp* interp, const CompiledScript& script) {

@@ -18,19 +18,16 @@ struct TreeEffects {
   uint32_t offset = 0;
 };
 
-// Whether a bracket word's script is one such tree at the registry's generation, as far as its
-// shape and sites tell (its words are read when it runs).
-bool is_direct_tree(const Interp* interp, const ScriptStep& part);
-// The value of a bracket word's tree, for a command run by an evaluation at nesting depth
-// `depth`, into `out` (a comparison's as the flag), its effects added to `effects`: false,
-// with `out` and `effects` as they were, when it needs the full path.
-bool direct_tree_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
-
-// The same for a bracket word that is one command whose site chose a direct instruction that
-// only reads (`lindex`, `string index`, `length`, `range`, `equal`), its bracketed words
-// trees or such commands in turn: its value, when every instruction takes its words.
-bool is_direct_value(const Interp* interp, const ScriptStep& part);
-bool direct_value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
+// A bracketed word of a command worked out in place, without an evaluation: a tree, or one
+// command whose site chose a direct instruction that only reads (`lindex`, `string index`,
+// `length`, `range`, `equal`) on words that are such brackets in turn. Whether the word is
+// one, at the registry's generation, as far as its shape and sites tell (its words are read
+// when it runs):
+bool is_bracket_in_place(const Interp* interp, const ScriptStep& part);
+// ... and its value, for a command run by an evaluation at nesting depth `depth`, into `out`
+// (a comparison's as the flag), its commands' effects added to `effects`: false, with `out`
+// and `effects` as they were, when any of its instructions declines.
+bool bracket_in_place(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects);
 
 // Runs a bracket's kept script as such a tree, as its evaluation would (each command counted,
 // one level deeper per bracket, offsets noted), leaving its value as the result: true when it

@@ -74,6 +74,30 @@ struct ErrorPlaces {
 // Notes the places of an error that ends the evaluation at `site`, unless an evaluation
 // inside it noted the same error already.
 void quarnNoteErrorPlaces(const EvalSite& site);
+
+// A site of a text run without an evaluation of its own (a body's shortcut, a lone command),
+// linked in front of the chain for as long as this lives, as an evaluation's would be.
+class RunningSite {
+ public:
+  RunningSite(std::string_view text, uint32_t offset, const CallFrame* frame)
+      : site_{text, offset, ++quarn_eval_site_count, frame, quarn_eval_site} {
+    quarn_eval_site = &site_;
+  }
+  ~RunningSite() { quarn_eval_site = site_.outer; }
+  RunningSite(const RunningSite&) = delete;
+  RunningSite& operator=(const RunningSite&) = delete;
+  // The start of the command the text is at.
+  uint32_t& offset() { return site_.offset; }
+  void at(uint32_t offset) { site_.offset = offset; }
+  // Notes the places of an error the text ends with.
+  void ended(ReturnCode code) const {
+    if ((code == RC_ERROR || code == RC_STOP) && quarn_error_places) [[unlikely]]
+      quarnNoteErrorPlaces(site_);
+  }
+
+ private:
+  EvalSite site_;
+};
 // The places of the last error noted (empty `where` when none was found).
 const ErrorPlaces& quarnLastErrorPlaces();
 void quarnForgetErrorPlaces();

@@ -609,18 +609,6 @@ ReturnCode run_kept_from(Interp* interp, const CompiledScript& script, size_t fr
   return evaluation.code();
 }
 
-// An evaluation's site linked into the chain of running ones for as long as this lives.
-class LinkedSite {
- public:
-  explicit LinkedSite(const EvalSite& site) : site_(site) { quarn_eval_site = &site; }
-  ~LinkedSite() { quarn_eval_site = site_.outer; }
-  LinkedSite(const LinkedSite&) = delete;
-  LinkedSite& operator=(const LinkedSite&) = delete;
-
- private:
-  const EvalSite& site_;
-};
-
 // A script that is one plain command without brackets, run through its direct or quick form
 // as an evaluation would run it (result emptied, one level deeper, the code of `return`
 // carried out as it would be) without setting one up: true, with the code in `code`, when it
@@ -633,17 +621,15 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
     return true;
   }
   // linked while the command runs, as an evaluation's site is: a quick form may run scripts
-  EvalSite site{script.text, script.steps[0].start, ++quarn_eval_site_count, interp->frame, quarn_eval_site};
-  const LinkedSite linked(site);
+  RunningSite site(script.text, script.steps[0].start, interp->frame);
   try {
-    if (!run_plain_quick(interp, script, script.steps.data(), site.offset, code)) return false;
+    if (!run_plain_quick(interp, script, script.steps.data(), site.offset(), code)) return false;
   } catch (const std::exception& e) {
     quarnCrashReport("quarnEval", e.what());
     code = RC_ERROR;
     return true;
   }
-  if ((code == RC_ERROR || code == RC_STOP) && quarn_error_places) [[unlikely]]
-    quarnNoteErrorPlaces(site);
+  site.ended(code);
   if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
   return true;
 }

@@ -46,23 +46,14 @@ void decide_plain_command(const CompiledScript& script, const ScriptStep* first,
 }
 
 namespace {
-// Whether every bracketed word of a plain command is worked out in place: an integer tree or
-// a command of a direct instruction that only reads (see is_direct_value).
-bool trees_only(const Interp* interp, const ScriptStep* first, int argc) {
+// Whether every bracketed word of a plain command is worked out in place (is_bracket_in_place).
+bool brackets_in_place(const Interp* interp, const ScriptStep* first, int argc) {
   for (int i = 1; i < argc; ++i)
-    if (first[i].type == PT_CMD && !is_direct_tree(interp, first[i]) && !is_direct_value(interp, first[i]))
-      return false;
+    if (first[i].type == PT_CMD && !is_bracket_in_place(interp, first[i])) return false;
   return true;
 }
 
-// A bracketed word of a run worked out in place (see trees_only).
-bool bracket_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& out, TreeEffects& effects) {
-  if (is_integer_op(part.nested->steps[part.nested->steps[0].plain_command - 1].direct))
-    return direct_tree_word(interp, part, depth, out, effects);
-  return direct_value_word(interp, part, depth, out, effects);
-}
-
-// The words of a command of a run: its trees' values where they were worked out, the rest
+// The words of a command of a run: its brackets' values where they were worked out, the rest
 // where they are held.
 struct RunWords {
   PartWords held;
@@ -72,16 +63,16 @@ struct RunWords {
   }
 };
 
-// A command of a run whose words include brackets worked out in place: the brackets (their
-// effects added to `effects`, their values in `scratch`), then the instruction; false, with
-// nothing changed, when any of them declines.
-[[gnu::noinline]] bool run_with_trees(Interp* interp, const CompiledScript& script, const DirectInstr& instr,
-                                      int32_t depth, Value* scratch, ResultLater& result, TreeEffects& effects) {
+// A command of a run with bracketed words: the brackets worked out in place (their effects
+// added to `effects`, their values in `scratch`), then the instruction; false, with nothing
+// changed, when any of them declines.
+[[gnu::noinline]] bool run_with_brackets(Interp* interp, const CompiledScript& script, const DirectInstr& instr,
+                                         int32_t depth, Value* scratch, ResultLater& result, TreeEffects& effects) {
   const ScriptStep* first = instr.first;
   TreeEffects gathered = effects;
   bool took = true;
   for (int i = 1; i < instr.argc && took; ++i)
-    took = first[i].type != PT_CMD || bracket_word(interp, first[i], depth, scratch[i], gathered);
+    took = first[i].type != PT_CMD || bracket_in_place(interp, first[i], depth, scratch[i], gathered);
   took = took && run_direct(interp, first, instr.op, instr.argc, RunWords{{interp, script, first}, scratch}, result);
   for (int i = 1; i < instr.argc; ++i)  // a value kept for the next round unless another holds it now
     if (scratch[i].shared()) scratch[i] = Value();
@@ -109,21 +100,18 @@ std::shared_ptr<const DirectRun> decode_run(const Interp* interp, const Compiled
       run->undecided = &end;  // the run may go on once this site has chosen
       break;
     }
-    if (end.direct == DirectOp::None || (first->plain_brackets && !trees_only(interp, first, argc))) break;
+    if (end.direct == DirectOp::None || (first->plain_brackets && !brackets_in_place(interp, first, argc))) break;
     const bool all_set =
         end.is_set_site && !first->plain_brackets && (run->instrs.empty() || run->instrs.back().all_set);
     run->instrs.push_back(
         {first, static_cast<uint32_t>(at), end.direct, static_cast<uint8_t>(argc), first->plain_brackets, all_set});
-    run->has_trees = run->has_trees || first->plain_brackets;
+    run->has_brackets = run->has_brackets || first->plain_brackets;
     at += first->plain_command;
   }
   run->end_step = static_cast<uint32_t>(at);
   return run;
 }
 
-}  // namespace
-
-namespace {
 // The decoded run kept at step `at`, as direct_run_at gives it, without taking a share in it.
 const DirectRun& kept_run_at(const Interp* interp, const CompiledScript& script, size_t at) {
   const ScriptStep& start = script.steps[at];
@@ -134,24 +122,18 @@ const DirectRun& kept_run_at(const Interp* interp, const CompiledScript& script,
   if (stale) start.direct_run = decode_run(interp, script, at);
   return *start.direct_run;
 }
-}  // namespace
 
-std::shared_ptr<const DirectRun> direct_run_at(const Interp* interp, const CompiledScript& script, size_t at) {
-  kept_run_at(interp, script, at);
-  return script.steps[at].direct_run;
-}
-
-namespace {
-// The instructions of a run in order until one declines: how many ran. `Trees`: whether any
-// of the run's commands has trees for words.
-template <bool Trees>
+// The instructions of a run in order until one declines: how many ran. `Brackets`: whether
+// any of the run's commands has bracketed words.
+template <bool Brackets>
 uint32_t run_instrs(Interp* interp, const CompiledScript& script, const DirectRun& run, int32_t depth,
                     ResultLater& result, TreeEffects& trees) {
   uint32_t ran = 0;
   for (const DirectInstr& instr : run.instrs) {
-    const bool took = Trees && instr.brackets ? run_with_trees(interp, script, instr, depth, run.scratch, result, trees)
-                                              : run_direct(interp, instr.first, instr.op, instr.argc,
-                                                           PartWords{interp, script, instr.first}, result);
+    const bool took = Brackets && instr.brackets
+                          ? run_with_brackets(interp, script, instr, depth, run.scratch, result, trees)
+                          : run_direct(interp, instr.first, instr.op, instr.argc,
+                                       PartWords{interp, script, instr.first}, result);
     if (!took) break;
     ++ran;
   }
@@ -159,10 +141,26 @@ uint32_t run_instrs(Interp* interp, const CompiledScript& script, const DirectRu
 }
 }  // namespace
 
+std::shared_ptr<const DirectRun> direct_run_at(const Interp* interp, const CompiledScript& script, size_t at) {
+  kept_run_at(interp, script, at);
+  return script.steps[at].direct_run;
+}
+
+void settle_direct(Interp* interp, ResultLater& result, uint64_t ran, bool reset_type, const TreeEffects& brackets,
+                   uint32_t last_start, int32_t depth) {
+  result.settle(interp);
+  interp->command_serial += ran + brackets.commands;
+  if (reset_type || brackets.commands) interp->last_value_type = 0;
+  if (brackets.commands) interp->last_subst_code = RC_OK;
+  // each depth's offsets in the order noted: the commands' own, or their brackets' further down
+  if (depth == quarn_offset_depth) quarn_top_command_offset = last_start;
+  else if (brackets.offset_noted) quarn_top_command_offset = brackets.offset;
+}
+
 uint32_t run_direct_instrs(Interp* interp, const CompiledScript& script, const DirectRun& run, int32_t depth,
                            ResultLater& result, TreeEffects& trees) {
-  return run.has_trees ? run_instrs<true>(interp, script, run, depth, result, trees)
-                       : run_instrs<false>(interp, script, run, depth, result, trees);
+  return run.has_brackets ? run_instrs<true>(interp, script, run, depth, result, trees)
+                         : run_instrs<false>(interp, script, run, depth, result, trees);
 }
 
 size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
@@ -174,14 +172,7 @@ size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t 
   ran_any = ran != 0;
   if (!ran) return at;
   const DirectInstr& last = run.instrs[ran - 1];
-  const uint32_t last_start = last.first->start;
-  result.settle(interp);
-  interp->command_serial += ran + trees.commands;
-  if (!last.all_set) interp->last_value_type = 0;
-  if (trees.commands) interp->last_subst_code = RC_OK;
-  offset = last_start;
-  // each depth's offsets in the order noted: the commands' own, or their trees' one level down
-  if (depth == quarn_offset_depth) quarn_top_command_offset = last_start;
-  else if (trees.offset_noted) quarn_top_command_offset = trees.offset;
+  settle_direct(interp, result, ran, !last.all_set, trees, last.first->start, depth);
+  offset = last.first->start;
   return ran < run.instrs.size() ? run.instrs[ran].step : run.end_step;  // before the one that declined
 }

@@ -73,21 +73,21 @@ inline void count_command(Interp* interp, bool is_set) {
 void decide_plain_command(const CompiledScript& script, const ScriptStep* first, const CommandEntry& entry);
 
 // A run of consecutive plain commands whose sites chose direct instructions, their bracketed
-// words (if any) integer trees, decoded once per registry generation: neither a direct
-// instruction nor a tree changes the registry, so the sites stay as they were for the whole run.
+// words (if any) worked out in place (is_bracket_in_place), decoded once per registry
+// generation: none of these changes the registry, so the sites stay as they were for the run.
 struct DirectInstr {
   const ScriptStep* first;  // the command's first part
   uint32_t step;            // ... and its index
   DirectOp op;
   uint8_t argc;
-  bool brackets;  // a word of it is a tree
-  bool all_set;   // this command's site and every one before it in the run are `set`, no tree
+  bool brackets;  // a word of it is a bracket
+  bool all_set;   // this command's site and every one before it in the run are `set`, no bracket
 };
 struct DirectRun {
   uint64_t generation = 0;
   const ScriptStep* undecided = nullptr;  // the site decoding stopped at, not chosen then
   uint32_t end_step = 0;                  // the step after the last instruction
-  bool has_trees = false;                 // an instruction has trees for words
+  bool has_brackets = false;              // an instruction has bracketed words
   // The values of an instruction's bracketed words, kept from one run to the next so that a
   // number reuses its record (a run's instructions run one at a time, and nothing they run
   // runs a run).
@@ -99,16 +99,22 @@ struct DirectRun {
 // registry changed or the site it stopped at has chosen since.
 std::shared_ptr<const DirectRun> direct_run_at(const Interp* interp, const CompiledScript& script, size_t at);
 // Runs a run's instructions in order, as an evaluation at nesting depth `depth` would, until
-// one declines: how many ran. Their values go to `result`, their trees' effects to `trees`.
+// one declines: how many ran. Their values go to `result`, their brackets' effects to `trees`.
 uint32_t run_direct_instrs(Interp* interp, const CompiledScript& script, const DirectRun& run, int32_t depth,
                            ResultLater& result, TreeEffects& trees);
+// Settles what `ran` direct commands left besides their effects, as their evaluation at depth
+// `depth` would have: the last one's value as the result, the count (their brackets' too), the
+// value type (`reset_type`: a command other than `set` ran), the offset noted (`last_start`,
+// the last command's).
+void settle_direct(Interp* interp, ResultLater& result, uint64_t ran, bool reset_type, const TreeEffects& brackets,
+                   uint32_t last_start, int32_t depth);
 
 // Runs the plain commands of `script` from step `at` on through their direct instructions
-// (brackets worked out as trees), as an evaluation at nesting depth `depth` would, for as long
+// (brackets worked out in place), as an evaluation at nesting depth `depth` would, for as long
 // as each has one and takes its words (empty commands passed over): the step after the last
 // one run, and in `ran_any` whether any ran. What each command leaves besides its effect (the
 // result, the count, the offset, noted in `offset`) is settled once, after the last: neither a
-// direct instruction nor a tree fails or reads it.
+// direct instruction nor a bracket worked out in place fails or reads it.
 size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t at, int32_t depth, uint32_t& offset,
                            bool& ran_any);
 // Whether a run of direct commands may start at this plain command whose site chose a direct
