@@ -91,22 +91,22 @@ struct ResultNow {
   void text(std::string_view t) const { interp->result.assign(t); }
 };
 struct ResultLater {
-  enum class Kind : uint8_t { None, OfVar, Integer, Flag, Element, Byte };
+  enum class Kind : uint8_t { None, OfVar, Integer, Flag, Text, Byte };
   Kind kind = Kind::None;
   const Var* var = nullptr;
   int64_t number = 0;
-  Value element_value;  // an element, copied: its list may change before the value is settled
+  Value text_value;  // a text (an element, a range), copied: its source may change before it is settled
   [[gnu::always_inline]] void of_var(const Var* v) { kind = Kind::OfVar, var = v; }
   [[gnu::always_inline]] void integer(int64_t n) { kind = Kind::Integer, number = n; }
   [[gnu::always_inline]] void flag(bool on) { kind = Kind::Flag, number = on; }
   void element(const ReadList& list, int64_t index) {
-    kind = Kind::Element;
-    put_list_element(list, index, element_value);
+    kind = Kind::Text;
+    put_list_element(list, index, text_value);
   }
   void byte(char c) { kind = Kind::Byte, number = static_cast<unsigned char>(c); }
   void text(std::string_view t) {
-    kind = Kind::Element;
-    element_value.assign(t);
+    kind = Kind::Text;
+    text_value.assign(t);
   }
   // The last instruction's value as the result (its variable is still there: nothing ran after it).
   void settle(Interp* interp) {
@@ -114,7 +114,7 @@ struct ResultLater {
     if (kind == Kind::OfVar) now.of_var(var);
     else if (kind == Kind::Integer) now.integer(number);
     else if (kind == Kind::Flag) now.flag(number != 0);
-    else if (kind == Kind::Element) interp->result = std::move(element_value);
+    else if (kind == Kind::Text) interp->result = std::move(text_value);
     else if (kind == Kind::Byte) now.byte(static_cast<char>(number));
   }
 };
