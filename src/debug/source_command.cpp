@@ -58,7 +58,12 @@ ReturnCode quarnCommandSource(Interp* interp, int argc, Value* argv, void*) {
     quarnError(interp, "%s: Can't read '%s' (%s)\r\n", "source", path.c_str(), std::strerror(errno));
     return RC_ERROR;
   }
-  if (!prepare_text(interp, script, path.c_str())) {
+  const Prepared prepared = prepare_text(interp, script, path.c_str());
+  if (prepared == Prepared::Nothing) {  // only comments or nothing: runs nothing
+    quarnSetResult(interp, "");
+    return RC_OK;
+  }
+  if (prepared == Prepared::Refused) {
     quarnError(interp, "%s: '%s' failed to preprocess\r\n", "source", path.c_str());
     const PreprocessFailure& failure = quarn_preprocess_failure;
     if (!failure.message.empty())  // reports off the console name the fault and its line

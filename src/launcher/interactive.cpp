@@ -168,7 +168,7 @@ int RunInteractiveShell(Interp* interp) {
     reader.remember(entry);
     std::string script = std::move(entry);
     entry.clear();
-    if (!prepare_text(interp, script, "stdin")) continue;
+    if (prepare_text(interp, script, "stdin") != Prepared::Script) continue;
     quarn_error_shown = false;
     ReturnCode code;
     {

@@ -37,7 +37,7 @@ void write_last_screen() {
 int FennickRunScript(std::string script, const std::vector<std::string>& vector, bool echo) {
   auto interp = quarnCreateInterp();
   quarnRegisterBuiltins(interp.get(), false);
-  if (!prepare_script(interp.get(), script, vector, "")) return 1;
+  if (prepare_script(interp.get(), script, vector, "") != Prepared::Script) return 1;
   if (echo) {
     SafeWriteFile(script);
     SafeWriteFile("\n");

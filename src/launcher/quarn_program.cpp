@@ -207,7 +207,9 @@ int QuarnMain(int argc, char** argv) {
   }
   auto interp = start_interpreter();
   auto vector = build_argument_vector("quarn", name, argc, argv, request.first_arg);
-  if (!prepare_script(interp.get(), script, vector, name)) {
+  const Prepared prepared = prepare_script(interp.get(), script, vector, name);
+  if (prepared == Prepared::Nothing) return 0;  // only comments or nothing: a normal end
+  if (prepared == Prepared::Refused) {
     ConsoleFlush();
     report_preprocess_failure(name);
     return 1;

@@ -2,6 +2,7 @@
 #include "preprocess/prepare.h"
 
 #include "interp/startup.h"
+#include "preprocess/mpp.h"
 #include "preprocess/normalise.h"
 #include "preprocess/preprocess.h"
 
@@ -12,14 +13,16 @@ std::vector<std::string> build_argument_vector(const char* interp_name, const ch
   return vector;
 }
 
-bool prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
+Prepared prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
                     const char* source_name) {
   quarnSetStartupVars(interp, vector);
   return prepare_text(interp, script, source_name);
 }
 
-bool prepare_text(Interp* interp, std::string& script, const char* source_name) {
-  if (quarnPreprocess(interp, script, source_name, true, true) <= 0) return false;
+Prepared prepare_text(Interp* interp, std::string& script, const char* source_name) {
+  const int length = quarnPreprocess(interp, script, source_name, true, true);
+  if (length == 0 || length == kMppNoText) return Prepared::Nothing;  // no diagnostic for either
+  if (length < 0) return Prepared::Refused;
   script = normalise_number_literals(script);
-  return true;
+  return Prepared::Script;
 }

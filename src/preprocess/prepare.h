@@ -12,10 +12,14 @@ struct Interp;
 std::vector<std::string> build_argument_vector(const char* interp_name, const char* path, int argc, char** argv,
                                                int first);
 
+// What preparation left: a script to run, nothing at all (an empty text or only comments and
+// directives), or a refusal the preprocessor has already reported.
+enum class Prepared { Script, Nothing, Refused };
+
 // Publishes `vector`, preprocesses `script` in place (diagnostics name `source_name`)
-// and rewrites its number literals. False when the preprocessor refused the script.
-bool prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
+// and rewrites its number literals.
+Prepared prepare_script(Interp* interp, std::string& script, const std::vector<std::string>& vector,
                     const char* source_name);
 
 // The text passes alone (preprocessor, number literals), for each entry of the shell.
-bool prepare_text(Interp* interp, std::string& script, const char* source_name);
+Prepared prepare_text(Interp* interp, std::string& script, const char* source_name);

@@ -74,6 +74,14 @@ TEST_F(ScriptFolder, SourceErrorNamesTheFileAndLine) {
   EXPECT_EQ(caught.out, "source: " + file + ":5: went wrong \r\nwent wrong\r\n0\r\n");
 }
 
+TEST_F(ScriptFolder, SourceOfAFileWithNothingToRun) {
+  const std::string empty = write("empty.qn", "");
+  const std::string comments = write("comments.qn", "# nothing\n/* here */\n");
+  ProgramRun run = RunProgram("QUARN_BIN", {}, "set r x\nset r [source " + empty + "]\nputs <$r>[source " + comments + "]\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "<>\r\n");
+}
+
 TEST_F(ScriptFolder, SourceOfAMissingFile) {
   ProgramRun run = RunProgram("QUARN_BIN", {}, "source " + dir_ + "/none.qn\n");
   EXPECT_EQ(run.exit_code, 1);

@@ -69,7 +69,7 @@ int run_once(std::string script) {
   auto vector = build_argument_vector("quarn", "fuzz.qn", 2, const_cast<char**>(args), 2);
   int code = -1;
   quarn_eval_budget = kFuzzStepBudget;
-  if (prepare_script(interp.get(), script, vector, "fuzz.qn")) code = quarnEval(interp.get(), script);
+  if (prepare_script(interp.get(), script, vector, "fuzz.qn") == Prepared::Script) code = quarnEval(interp.get(), script);
   quarn_eval_budget = -1;
   ConsoleTakeOutput();
   quarn_current = nullptr;

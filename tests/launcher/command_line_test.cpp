@@ -136,7 +136,7 @@ namespace {
 TEST(PrepareScriptTest, PublishesTheVectorAndRewritesLiterals) {
   auto interp = quarnCreateInterp();
   std::string script = "set x 0x10\r\nputs \"0x10\"";  // the preprocessor trims a trailing line end
-  ASSERT_TRUE(prepare_script(interp.get(), script, {"fennick.exe", "C:\\box\\fennick.exe", "/demo"}, ""));
+  ASSERT_EQ(prepare_script(interp.get(), script, {"fennick.exe", "C:\\box\\fennick.exe", "/demo"}, ""), Prepared::Script);
   EXPECT_EQ(script, "set x 16\r\nputs \"0x10\"");
   Var* argv0 = quarnGetVar(interp.get(), "argv0");
   Var* argc = quarnGetVar(interp.get(), "argc");

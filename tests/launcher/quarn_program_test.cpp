@@ -122,6 +122,8 @@ TEST(QuarnProgramTest, ExitCodeFollowsTheScriptsEnd) {
       {"set\n", 1},  // wrong argument count: RC_STOP
       {"break\n", 0},
       {"set x 1\n", 0},
+      {"", 0},  // nothing to run is a normal end
+      {"# only a comment\n/* and another */\n", 0},
   };
   for (const Case& c : cases) {
     ProgramRun run = RunProgram("QUARN_BIN", {}, c.script);

@@ -34,6 +34,7 @@ TEST(MppProgramTest, PreparedScriptsRun) {
       {"puts \\\n  joined\n", "joined\r\n", 0},
       {"puts #__LINE__\n\n\nputs #__line__\n", "1\r\n4\r\n", 0},
       {"puts before\n#exit\nputs after\n", "before\r\n", 0},
+      {"/* nothing but a comment", "", 0},  // no text to run is a normal end
   });
 }
 
@@ -47,6 +48,5 @@ TEST(MppProgramTest, RefusedScriptsEndWithOneAndTheirReport) {
                                                "Error: #if(def) without matching #endif, or nested #if(def) near line: 3\r\n"
                                                "       Did you intend a macro '#if' or the comment '# if' ?\r\n", 1},
       {"puts a\n#exit 2\n", "", 1},
-      {"/* nothing but a comment", "", 1},
   });
 }

@@ -30,7 +30,7 @@ int SimSession::run(const std::vector<std::string>& switches, std::string_view k
   std::vector<std::string> vector{"fennick.exe", "fennick"};
   vector.insert(vector.end(), switches.begin(), switches.end());
   std::string script = EmbeddedScript();
-  if (!prepare_script(interp_.get(), script, vector, "")) return -1;
+  if (prepare_script(interp_.get(), script, vector, "") != Prepared::Script) return -1;
   ConsoleFeedKeys(keys);
   if (setup) setup(interp_.get());
   return quarnEval(interp_.get(), script);
