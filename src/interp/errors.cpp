@@ -137,9 +137,9 @@ ReturnCode quarnArgError(Interp* interp, int argc, Value* argv, const char* name
   return RC_STOP;
 }
 
-ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, Value* argv) {
+ReturnCode quarnHandlerEscaped() {
   try {
-    return entry.handler(interp, argc, argv, entry.private_data.get());
+    throw;
   } catch (const std::exception& e) {
     quarnCrashReport("quarnEval", e.what());
   } catch (...) {

@@ -57,6 +57,21 @@ class WordVector {
 };
 
 
+// quarnInvoke, inline in the evaluator: each call level saved counts in deep recursion.
+[[gnu::always_inline]] inline ReturnCode invoke(Interp* interp, const CommandEntry& entry, int argc, Value* argv) {
+  CallFrame* frame = interp->frame;
+  const int saved_argc = frame->argc;
+  Value* const saved_argv = frame->argv;
+  frame->argc = argc;
+  frame->argv = argv;
+  ++quarn_nesting;
+  ReturnCode code = quarnCallHandler(interp, entry, argc, argv);
+  --quarn_nesting;
+  frame->argc = saved_argc;
+  frame->argv = saved_argv;
+  return code;
+}
+
 // Word storage for each nesting depth of quarnEval: kept from call to call, so a loop
 // body run again and again assembles its words without allocating.
 WordVector& words_at_depth(int32_t depth) {
@@ -100,7 +115,7 @@ class Evaluation {
     quarn_eval_site = &site_;
   }
   // Runs a kept script: one that is a single plain command goes straight to its quick form.
-  void run_kept_script() {
+  [[gnu::always_inline]] void run_kept_script() {
     if (script_.one_plain_command && plain_commands_ && run_plain(script_.steps.data()) != Quick::Declined) return;
     run();
   }
@@ -114,10 +129,10 @@ class Evaluation {
   }
   // A literal part's text as a value, made on its first use.
   const Value& literal_of(const ScriptStep& step) const { return ::literal_of(script_, step); }
-  bool set_word(const ScriptStep& step, Value& word);
+  [[gnu::always_inline]] bool set_word(const ScriptStep& step, Value& word);
   bool substitute(const ScriptStep& step, std::string& out);
   bool substitute_command(const ScriptStep& step, std::string& out);
-  bool run_bracketed(const ScriptStep& step);
+  [[gnu::always_inline]] bool run_bracketed(const ScriptStep& step);
   [[gnu::noinline]] bool add_expanded(const ScriptStep& step);
   bool dispatch(const ScriptStep& step);
   void join_into_result();
@@ -146,7 +161,7 @@ class Evaluation {
   bool run_assembled_quick(CommandEntry* entry, const ScriptStep& end, const ScriptStep* first);
   [[gnu::always_inline]] bool run_quick(CommandEntry* entry, int argc, const Value* const* words,
                                         const ScriptStep* parts = nullptr);
-  Ran run_known(CommandEntry* entry);
+  [[gnu::always_inline]] Ran run_known(CommandEntry* entry);
   [[gnu::noinline]] Ran run_with_hooks(CommandEntry* entry, bool is_proc);
   [[gnu::noinline]] Ran run_unknown();
   bool go_on(Ran ran);
@@ -354,7 +369,7 @@ bool Evaluation::add_part(const ScriptStep& step) {
 
 // A word's first part: a variable's value or a command's result is shared, not copied; so is
 // the literal text of a kept script.
-bool Evaluation::set_word(const ScriptStep& step, Value& word) {
+inline bool Evaluation::set_word(const ScriptStep& step, Value& word) {
   if (step.type == PT_VAR) {
     if (step.plain_var && !keep_vars_) {
       if (const Var* var = plain_var(step)) {
@@ -418,7 +433,7 @@ bool Evaluation::substitute_command(const ScriptStep& step, std::string& out) {
 }
 
 // Runs a bracketed command, leaving its value in the result; false ends the call.
-bool Evaluation::run_bracketed(const ScriptStep& step) {
+inline bool Evaluation::run_bracketed(const ScriptStep& step) {
   std::string_view text = script_.token(step);
   if (!quarnNestingRoom(step.peak_depth)) {  // fail before rescanning the text once per level
     code_ = quarnNestingTooDeep(interp_);
@@ -490,7 +505,7 @@ inline CommandEntry* Evaluation::find_command(const ScriptStep& step, std::strin
   return kept_ && step.literal_name ? site_command(step, name) : quarnGetCommand(interp_, name);
 }
 
-Ran Evaluation::run_known(CommandEntry* entry) {
+inline Ran Evaluation::run_known(CommandEntry* entry) {
   const bool is_proc = entry->flags != 0;
   if (eval_hooks_on(interp_)) return run_with_hooks(entry, is_proc);
   WordVector& assembled = words();
@@ -501,11 +516,11 @@ Ran Evaluation::run_known(CommandEntry* entry) {
   }
   count_command(interp_, is_set_command(entry->name));
   if (is_proc) {  // a procedure's call keeps its own definition alive
-    code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
+    code_ = invoke(interp_, *entry, assembled.argc(), assembled.data());
     return Ran::Procedure;
   }
   std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
-  code_ = quarnInvoke(interp_, *entry, assembled.argc(), assembled.data());
+  code_ = invoke(interp_, *entry, assembled.argc(), assembled.data());
   return Ran::Builtin;
 }
 
@@ -650,7 +665,7 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
       }
     }
   }
-  return guarded(interp, [&] { return run_kept(interp, script, subst_only, keep_vars); });
+  return guarded(interp, [&]() __attribute__((always_inline)) { return run_kept(interp, script, subst_only, keep_vars); });
 }
 
 // Evaluates a script met once: compiled a command at a time as it runs.
@@ -715,17 +730,7 @@ const CompiledScript* compiled_form(const Value& text) {
 
 // Calls a handler with the words recorded in the current frame and the nesting counter raised.
 ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, Value* argv) {
-  CallFrame* frame = interp->frame;
-  const int saved_argc = frame->argc;
-  Value* const saved_argv = frame->argv;
-  frame->argc = argc;
-  frame->argv = argv;
-  ++quarn_nesting;
-  ReturnCode code = quarnCallHandler(interp, entry, argc, argv);
-  --quarn_nesting;
-  frame->argc = saved_argc;
-  frame->argv = saved_argv;
-  return code;
+  return invoke(interp, entry, argc, argv);
 }
 
 ReturnCode quarnEval(Interp* interp, const Value& script, bool subst_only, bool keep_vars) {

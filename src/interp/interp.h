@@ -337,5 +337,16 @@ ReturnCode quarnArgError(Interp* interp, int argc, Value* argv, const char* name
 // Calls a command as the evaluator does: counted as running, its words recorded in the
 // current frame for the length of the call.
 ReturnCode quarnInvoke(Interp* interp, const CommandEntry& entry, int argc, Value* argv);
+// Reports the exception being handled as a crash and gives RC_ERROR (called from a catch).
+ReturnCode quarnHandlerEscaped();
 // Runs a handler, turning a C++ exception escaping it into the crash report and RC_ERROR.
-ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc, Value* argv);
+// Inline: every call of a script command passes here, and each call level saved counts in
+// deep recursion.
+[[gnu::always_inline]] inline ReturnCode quarnCallHandler(Interp* interp, const CommandEntry& entry, int argc,
+                                                         Value* argv) {
+  try {
+    return entry.handler(interp, argc, argv, entry.private_data.get());
+  } catch (...) {
+    return quarnHandlerEscaped();
+  }
+}
