@@ -2,6 +2,7 @@
 // takes a new value. Shared by `set`'s quick form and the evaluator's direct `set`.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "interp/interp.h"
@@ -10,14 +11,38 @@
   return var->type == VT_AUTO && !(var->linked | var->is_member | var->is_const);  // neighbours: read together
 }
 
+// The number of decimal digits of `n`, without dividing.
+inline int32_t decimal_digits(uint64_t n) {
+  static constexpr uint64_t kPowers[] = {0,  // so that 0 has one digit
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+  const int guess = static_cast<int>((std::bit_width(n | 1) * 1233) >> 12);  // log10 from log2, at most one over
+  return guess + 1 - (n < kPowers[guess] ? 1 : 0);
+}
+
 // The length of a value's text, without writing the text of an integer kept as a number.
 inline int32_t text_length(const Value& value) {
   int64_t n;
   if (!value.text_due() || !value.kept_integer(n)) return static_cast<int32_t>(value.size());
-  int32_t digits = n < 0 ? 2 : 1;
-  for (uint64_t rest = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n); rest >= 10; rest /= 10)
-    ++digits;
-  return digits;
+  const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  return (n < 0 ? 1 : 0) + decimal_digits(magnitude);
 }
 
 inline void assign_plain(Var* var, const Value& value) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "interp/plain_assign.h"
 #include "interp/value.h"
 
 namespace {
@@ -142,3 +143,20 @@ TEST(Value, IntegerTextWrittenOnFirstRead) {
   }
 }
 }  // namespace
+
+// The length noted for an assigned integer is its text's, without the text being written.
+TEST(Value, TextLengthOfAnIntegerNotYetWritten) {
+  const int64_t numbers[] = {0, 9, 10, -1, -10, 99, 100, 999999, 1000000, 4294967295, 4294967296,
+                             999999999999999999, -999999999999999999, 100000000000000000};
+  for (const int64_t number : numbers) {
+    Value v;
+    v.set_integer(number);
+    EXPECT_EQ(text_length(v), static_cast<int32_t>(std::to_string(number).size())) << number;
+  }
+  for (uint64_t power = 1, digits = 1; digits <= 20; ++digits, power *= 10) {
+    EXPECT_EQ(decimal_digits(power), static_cast<int32_t>(digits)) << power;
+    EXPECT_EQ(decimal_digits(power - 1), static_cast<int32_t>(digits == 1 ? 1 : digits - 1)) << power - 1;
+    if (digits == 20) break;
+  }
+  EXPECT_EQ(decimal_digits(UINT64_MAX), 20);
+}
