@@ -624,11 +624,46 @@ ReturnCode run_kept_from(Interp* interp, const CompiledScript& script, size_t fr
   return evaluation.code();
 }
 
-// A script that is one plain command without brackets, run through its direct or quick form
-// as an evaluation would run it (result emptied, one level deeper, the code of `return`
-// carried out as it would be) without setting one up: true, with the code in `code`, when it
-// ran; false, with nothing changed, when it needs the full path.
-bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& code) {
+// The handler of a plain command without brackets, called on its words as the full path calls
+// it (counted first; a command other than a procedure kept alive while it runs), the code of
+// `return` carried out as the full path carries it out: false, with nothing changed, when a
+// word is not held where it can be read (a missing variable or a link: the full path sees to it).
+bool call_lone_handler(Interp* interp, const CompiledScript& script, const CommandEntry& entry, ReturnCode& code) {
+  const ScriptStep* first = script.steps.data();
+  const int argc = first->plain_command - 1;
+  Value words[kPlainWords];
+  for (int i = 0; i < argc; ++i) {
+    const ScriptStep& part = first[i];
+    if (part.type != PT_VAR) {
+      words[i] = literal_of(script, part);
+      continue;
+    }
+    const Var* var = remembered_var(interp, script, part);
+    if (!var || var->linked) return false;
+    words[i] = var->value;
+  }
+  if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
+  count_command(interp, first[argc].is_set_site);
+  if (entry.flags != 0) {  // a procedure's call keeps its own definition alive
+    code = invoke(interp, entry, argc, words);
+    if (code == RC_RETURN && interp->frame->level == 0) code = RC_OK;  // the script goes on after it
+    return true;
+  }
+  std::shared_ptr<void> keep = entry.private_data;
+  code = invoke(interp, entry, argc, words);
+  if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
+  return true;
+}
+
+// A script that is one plain command without brackets, run through its direct or quick form,
+// or else its handler called on its words, as an evaluation would run it (result emptied, one
+// level deeper, the code of `return` carried out as it would be) without setting one up: true,
+// with the code in `code`, when it ran; false, with nothing changed, when it needs the full path.
+bool run_lone_command(Interp* interp, const CompiledScript& script, ReturnCode& code) {
+  const ScriptStep* first = script.steps.data();
+  const int argc = first->plain_command - 1;
+  CommandEntry* entry = site_command(interp, script, first[argc], *first);
+  if (!entry || eval_hooks_on(interp) || argc > kPlainWords) return false;
   interp->result.clear();
   NestingLevel level;
   if (!level.ok()) {
@@ -636,16 +671,19 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
     return true;
   }
   // linked while the command runs, as an evaluation's site is: a quick form may run scripts
-  RunningSite site(script.text, script.steps[0].start, interp->frame);
+  RunningSite site(script.text, first->start, interp->frame);
   try {
-    if (!run_plain_quick(interp, script, script.steps.data(), site.offset(), code)) return false;
+    if (entry->quick && run_plain_quick(interp, script, first, site.offset(), code)) {
+      if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
+    } else if (!call_lone_handler(interp, script, *entry, code)) {
+      return false;
+    }
   } catch (const std::exception& e) {
     quarnCrashReport("quarnEval", e.what());
     code = RC_ERROR;
     return true;
   }
   site.ended(code);
-  if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
   return true;
 }
 
@@ -657,7 +695,7 @@ bool run_lone_quick(Interp* interp, const CompiledScript& script, ReturnCode& co
     if (script.lone_plain) {
       if (run_lone_direct(interp, script)) return RC_OK;
       ReturnCode code;
-      if (run_lone_quick(interp, script, code)) return code;
+      if (run_lone_command(interp, script, code)) return code;
     } else if (starts_direct(interp, script)) {
       if (const size_t next = run_direct_prefix(interp, script)) {
         if (next == script.steps.size()) return RC_OK;
@@ -762,7 +800,7 @@ ReturnCode RepeatedScript::run_lone() {
   if (quarn_eval_budget < 0 && !quarn_interrupted && quarn_quick_forms) {
     if (run_lone_direct(interp_, *compiled_)) return RC_OK;
     ReturnCode code;
-    if (run_lone_quick(interp_, *compiled_, code)) return code;
+    if (run_lone_command(interp_, *compiled_, code)) return code;
   }
   return run_steps();
 }

@@ -275,6 +275,21 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {return}\nproc q {} {return 7}\nlist [p] [q]",
       "return 5",
       "set x 1\nreturn\nset x 2",
+      // a script of one command called straight on its words: procedures and other commands
+      // from brackets and loop bodies, their codes, a missing or linked variable as a word, a
+      // procedure that replaces itself, the count, an error's place and the levels inside
+      "proc add {a b} {return [+ $a $b]}\nproc p {} {set s 0; for {set i 0} {< $i 4} {incr i} {set s [add $s $i]}; "
+      "list $s [info cmdcount]}\nlist [p] [p]",
+      "proc g {} {return first}\nproc f {} {g}\nproc h {} {rename g {}; proc g {} {return second}}\n"
+      "list [f] [h] [f]",
+      "proc lv {} {info level}\nproc p {} {list [lv] [llength [info level 0]]}\nlist [p] [lv]",
+      "proc p {} {set n 0; while {< $n 9} {incr n; if {> $n 2} {break}}; set r [catch {nosuch_cmd}]; list $n $r}\np",
+      "proc p {} {set l {}; foreach v {a b} {lappend l [string toupper $v]}; list $l [catch {string toupper $gone}]}\np",
+      "proc bad {} {error {went wrong}}\nproc p {} {set x [bad]}\nlist [catch {p} m] $m",
+      "set g 5\nproc p {} {upvar g h; list [string length $h] [format %d $h]}\np",
+      "goto_block {A {goto L9}}",
+      "proc p {} {return -code break}\nset n 0\nwhile 1 {incr n; p}\nset n",
+      "proc p {} {return x}\nset r [p]\nreturn [p]",
   };
   for (const char* script : scripts) {
     quarn_quick_forms = false;
