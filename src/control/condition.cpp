@@ -77,22 +77,35 @@ ReturnCode eval_expression(Interp* interp, std::string_view text, std::string& v
   return code;
 }
 
+namespace {
+// The truth of the result a condition's script left (a test's shared flag needs no reading).
+bool result_truth(const Interp* interp, TruthRule rule) {
+  if (interp->result.same_text(interp->flag_texts[1])) return true;
+  if (interp->result.same_text(interp->flag_texts[0])) return false;
+  return truth_of(interp->result, rule, false);
+}
+
+// Checks a condition's text before its first run (the text is kept compiled after it).
+void check_condition(Interp* interp, const Value& text) {
+  if (quarn_condition_check && !text.form(FormKind::Script)) [[unlikely]]
+    quarn_condition_check(interp, text);
+}
+}  // namespace
+
 ReturnCode eval_condition(Interp* interp, RepeatedScript& condition, TruthRule rule, bool& truth) {
   if (quarn_options.expression_mode) return eval_condition(interp, condition.text(), rule, truth);
-  if (quarn_condition_check && !condition.text().form(FormKind::Script)) [[unlikely]]
-    quarn_condition_check(interp, condition.text());  // once: the text is kept compiled after its first run
-  ReturnCode code = condition.run();
-  // a test's shared flag needs no reading
-  if (interp->result.same_text(interp->flag_texts[1])) truth = true;
-  else if (interp->result.same_text(interp->flag_texts[0])) truth = false;
-  else truth = truth_of(interp->result, rule, false);
+  check_condition(interp, condition.text());
+  const ReturnCode code = condition.run();
+  truth = result_truth(interp, rule);
   return code;
 }
 
 ReturnCode eval_condition(Interp* interp, const Value& text, TruthRule rule, bool& truth) {
-  if (!quarn_options.expression_mode) {
-    RepeatedScript once(interp, text);
-    return eval_condition(interp, once, rule, truth);
+  if (!quarn_options.expression_mode) {  // run once: as a script, not set up to repeat
+    check_condition(interp, text);
+    const ReturnCode code = quarnEval(interp, text);
+    truth = result_truth(interp, rule);
+    return code;
   }
   std::string value;
   ReturnCode code = expression_condition(interp, text, rule, value);

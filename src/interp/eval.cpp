@@ -673,7 +673,7 @@ bool run_lone_command(Interp* interp, const CompiledScript& script, ReturnCode& 
   // linked while the command runs, as an evaluation's site is: a quick form may run scripts
   RunningSite site(script.text, first->start, interp->frame);
   try {
-    if (entry->quick && run_plain_quick(interp, script, first, site.offset(), code)) {
+    if (entry->quick && run_plain_quick_on(interp, script, first, entry, site.offset(), code)) {
       if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
     } else if (!call_lone_handler(interp, script, *entry, code)) {
       return false;

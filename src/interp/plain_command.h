@@ -144,15 +144,12 @@ size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t 
   return true;
 }
 
-// Runs a plain command without bracketed words through its direct or quick form, on its
-// words where they are held, with its offset noted in `offset`: the command's code in
-// `code`. False, with nothing changed, when it needs the full path.
-[[gnu::always_inline]] inline bool run_plain_quick(Interp* interp, const CompiledScript& script,
-                                                   const ScriptStep* first, uint32_t& offset, ReturnCode& code) {
+// run_plain_quick (below) once the command is known (`entry`, with a quick form) and no hook is on.
+[[gnu::always_inline]] inline bool run_plain_quick_on(Interp* interp, const CompiledScript& script,
+                                                      const ScriptStep* first, CommandEntry* entry, uint32_t& offset,
+                                                      ReturnCode& code) {
   const int argc = first->plain_command - 1;
   const ScriptStep& end = first[argc];
-  CommandEntry* entry = site_command(interp, script, end, *first);
-  if (!entry || !entry->quick || eval_hooks_on(interp)) return false;
   if (end.direct == DirectOp::Undecided) [[unlikely]]
     decide_plain_command(script, first, *entry);
   offset = first->start;
@@ -166,6 +163,16 @@ size_t run_direct_commands(Interp* interp, const CompiledScript& script, size_t 
   code = RC_OK;
   count_command(interp, end.is_set_site);
   return true;
+}
+
+// Runs a plain command without bracketed words through its direct or quick form, on its
+// words where they are held, with its offset noted in `offset`: the command's code in
+// `code`. False, with nothing changed, when it needs the full path.
+[[gnu::always_inline]] inline bool run_plain_quick(Interp* interp, const CompiledScript& script,
+                                                   const ScriptStep* first, uint32_t& offset, ReturnCode& code) {
+  CommandEntry* entry = site_command(interp, script, first[first->plain_command - 1], *first);
+  if (!entry || !entry->quick || eval_hooks_on(interp)) return false;
+  return run_plain_quick_on(interp, script, first, entry, offset, code);
 }
 
 // Runs a script of one plain command without brackets through the direct instruction its site
