@@ -2,6 +2,7 @@
 #include "control/commands.h"
 
 #include "interp/builtins.h"
+#include "interp/direct_loop.h"
 
 namespace {
 const CommandSpec kCommands[] = {
@@ -33,7 +34,10 @@ const CommandSpec kCommands[] = {
 };
 }  // namespace
 
-void quarnRegisterControlCommands(Interp* interp) { quarnRegisterTable(interp, kCommands); }
+void quarnRegisterControlCommands(Interp* interp) {
+  quarn_if_quick = quarnQuickIf;  // loops run a guard body as `if` does
+  quarnRegisterTable(interp, kCommands);
+}
 
 // `exit` is registered last, and only when the caller does not omit it.
 void quarnRegisterExitCommand(Interp* interp) { quarnRegisterCommand(interp, "exit", quarnCommandExit); }

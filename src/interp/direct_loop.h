@@ -1,7 +1,8 @@
 // The rounds of a loop whose every piece (condition, body, step) is a script of plain commands
 // whose sites chose direct instructions (the condition and step one such command), or
 // nothing, run in one tight loop: what the pieces leave besides their effects (results,
-// counts, offsets) is settled when the loop leaves it.
+// counts, offsets) is settled when the loop leaves it. The body may also be a guard, one
+// `if {condition} {body}` whose condition and body are each one such command.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ struct DirectRun;
 struct ResultLater;
 struct TreeEffects;
 
+// The quick form of `if`, which a guard body is run as (set when `if` is registered).
+extern QuickHandler quarn_if_quick;
+
 class DirectLoop {
  public:
   // `pieces` in the order a round runs them; the one at `test` is the condition, an integer
@@ -23,8 +27,9 @@ class DirectLoop {
 
   // Where the rounds stopped: `from` is kEnded when the condition ended the loop, else the
   // piece to go on with through the full path (the pieces before it in that round have run),
-  // 0 at once when the loop cannot run so. `finished`: the body stopped in the middle and was
-  // finished through the full path, with `code`; the loop goes on after it.
+  // 0 at once when the loop cannot run so. `finished`: the body stopped in the middle (or a
+  // guard's body declined after its condition took) and was finished through the full path,
+  // with `code`; the loop goes on after it.
   struct Stop {
     int from = 0;
     bool finished = false;
@@ -46,7 +51,15 @@ class DirectLoop {
     uint8_t argc = 0;
     bool is_set = false;
     std::shared_ptr<const DirectRun> commands;  // a run of commands (the body only)
+    // A guard (the body only; `first` is then its `if`): its condition's and body's scripts and
+    // their one instruction each, and the body's text for the full path.
+    const CompiledScript* test = nullptr;
+    std::shared_ptr<const DirectRun> test_run;
+    const CompiledScript* then = nullptr;
+    std::shared_ptr<const DirectRun> then_run;
+    const Value* then_text = nullptr;
   };
+  enum class GuardRan { Declined, Ran, BodyLeft };
   // What the rounds run leaves, settled when they stop.
   struct Tally {
     uint64_t ran = 0;
@@ -56,7 +69,10 @@ class DirectLoop {
   Stop run_if_ready();
   bool resolve();
   bool resolve_run(Piece& piece);
-  int run_rounds(ResultLater& result, Tally& tally, TreeEffects& trees, uint32_t& stopped_at);
+  bool resolve_guard(Piece& piece);
+  GuardRan run_guard(const Piece& piece, int32_t depth, ResultLater& result, Tally& tally, TreeEffects& trees);
+  ReturnCode finish_guard(const Piece& piece);
+  int run_rounds(ResultLater& result, Tally& tally, TreeEffects& trees, uint32_t& stopped_at, bool& guard_body_left);
 
   Interp* interp_;
   Piece pieces_[kMaxPieces];
@@ -64,6 +80,7 @@ class DirectLoop {
   int test_;
   int body_;
   bool hopeless_ = false;  // a piece is a script of another kind: it never runs so
+  int guard_waits_ = 0;    // resolutions that found a guard's scripts not yet run
   // The registry generation at which a site chose otherwise: the loop does not run so until
   // the registry changes.
   uint64_t idle_generation_ = 0;

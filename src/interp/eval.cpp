@@ -827,6 +827,11 @@ ReturnCode RepeatedScript::run_rest(size_t from) const {
   return guarded(interp_, [&] { return run_kept_from(interp_, *compiled_, from); }, false);
 }
 
+const CompiledScript* kept_compiled_script(const Value& text) {
+  ValueForm* kept = text.form(FormKind::Script);
+  return kept ? &static_cast<CompiledForm*>(kept)->script : nullptr;
+}
+
 Var* QuickWords::variable(Interp* interp, int i) const {
   if (parts && is_literal_type(parts[i].type)) return remembered_var(interp, parts[i], *words[i]);
   return quarnGetVar(interp, *words[i]);

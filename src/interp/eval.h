@@ -30,6 +30,8 @@ extern CommandHandler quarn_external_runner;
 // Whether the evaluator tries the built-ins' quick forms (off: every command goes to its
 // handler, which gives the same outcome more slowly; for comparisons).
 extern bool quarn_quick_forms;
+// The compiled form a text keeps from an earlier run (null when it has none yet).
+const struct CompiledScript* kept_compiled_script(const Value& text);
 
 // Per-command profiling record, kept while profiling is on.
 struct QuarnProfile {

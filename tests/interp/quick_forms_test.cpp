@@ -290,6 +290,21 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "goto_block {A {goto L9}}",
       "proc p {} {return -code break}\nset n 0\nwhile 1 {incr n; p}\nset n",
       "proc p {} {return x}\nset r [p]\nreturn [p]",
+      // a loop whose body is a guard `if {test} {body}`: a flag and an integer as the test, a
+      // test never true, the count and the loop's result, a body that declines once the counter
+      // passes the plain integers, a while loop, guards that are not one (else, a break, a
+      // variable as the body word)
+      "proc p {} {set s axbxxc; set n 0; set r [for {set i 0} {< $i 6} {incr i} "
+      "{if {string equal [string index $s $i] x} {incr n}}]; list $n $r [info cmdcount]}\nlist [p] [p]",
+      "proc p {} {set n 0; set m 0; for {set i 0} {< $i 9} {incr i} {if {% $i 3} {incr n}}; "
+      "for {set i 0} {< $i 9} {incr i} {if {> $i 99} {incr m}}; list $n $m [info cmdcount]}\nlist [p] [p]",
+      "proc p {} {set n 999999999999999990; for {set i 0} {< $i 20} {incr i} {if {> $i 2} {incr n 1}}; "
+      "list $n [info cmdcount]}\nlist [p] [p]",
+      "proc p {} {set i 0; set n 0; while {< $i 5} {if {== 1 1} {incr i}}; list $i [info cmdcount]}\nlist [p] [p]",
+      "proc p {} {set n 0; set b {incr n}; for {set i 0} {< $i 5} {incr i} {if {> $i 1} {incr n} else {incr n 2}}; "
+      "for {set i 0} {< $i 5} {incr i} {if {> $i 2} {break}}; for {set i 0} {< $i 5} {incr i} {if {> $i 2} $b}; "
+      "list $n $i}\nlist [p] [p]",
+      "set n 0\nfor {set i 0} {< $i 4} {incr i} {if {> $i 0} {incr n}}\nerror \"after $n\"",
   };
   for (const char* script : scripts) {
     quarn_quick_forms = false;
