@@ -9,6 +9,7 @@
 #include "control/commands.h"
 #include "control/loop_body.h"
 #include "interp/arrays.h"
+#include "interp/direct_loop.h"
 #include "interp/list_cache.h"
 #include "support/list.h"
 
@@ -31,6 +32,12 @@ struct ForeachPair {
   const ListItems& values() const { return kept ? kept->items : read; }
 };
 
+// The variable a pair's slot holds when it is still the plain one the last round set.
+Var* held_plain(const Interp* interp, const VarSlot& slot) {
+  Var* const held = slot.frame == interp->frame && slot.version == interp->frame->version ? slot.var : nullptr;
+  return held && held->type == VT_AUTO && !held->linked ? held : nullptr;
+}
+
 // Gives each variable of the pair its next value (empty once the list is used up).
 bool assign_pair(Interp* interp, ForeachPair& pair) {
   const ListItems& values = pair.values();
@@ -38,8 +45,7 @@ bool assign_pair(Interp* interp, ForeachPair& pair) {
     const size_t at = pair.next++;
     const std::string_view value = at < values.size() ? values[at] : std::string_view();
     VarSlot& slot = pair.slots[k];
-    Var* const held = slot.frame == interp->frame && slot.version == interp->frame->version ? slot.var : nullptr;
-    if (held && held->type == VT_AUTO && !held->linked) {  // the variable the last round set, still plain
+    if (Var* const held = held_plain(interp, slot)) {  // the variable the last round set, still plain
       held->modified = true;
       held->value.assign(value);
     } else if (set_var_slot(interp, pair.vars[k], value, slot) != 0) {
@@ -52,6 +58,35 @@ bool assign_pair(Interp* interp, ForeachPair& pair) {
   }
   return true;
 }
+// The rounds of a foreach: each gives every pair's variables their next values, directly when
+// every variable is still the plain one the last round set (for the loop's direct rounds), or
+// through the full assignment.
+class ForeachRounds final : public LoopFeeder {
+ public:
+  ForeachRounds(Interp* interp, std::vector<std::unique_ptr<ForeachPair>>& pairs, size_t rounds)
+      : interp_(interp), pairs_(pairs), rounds_(rounds) {}
+  bool more() const { return round_ < rounds_; }
+  // The next round's values through the full assignment; false when one fails.
+  bool assign() {
+    ++round_;
+    for (auto& pair : pairs_)
+      if (!assign_pair(interp_, *pair)) return false;
+    return true;
+  }
+  Feed next() override {
+    if (!more()) return Feed::Ended;
+    for (const auto& pair : pairs_)
+      for (const VarSlot& slot : pair->slots)
+        if (!held_plain(interp_, slot)) return Feed::Declined;
+    return assign() ? Feed::Fed : Feed::Declined;  // plain variables take any value
+  }
+
+ private:
+  Interp* interp_;
+  std::vector<std::unique_ptr<ForeachPair>>& pairs_;
+  size_t rounds_;
+  size_t round_ = 0;
+};
 }  // namespace
 
 QUARN_HANDLER(quarnCommandForeach) {
@@ -72,15 +107,24 @@ QUARN_HANDLER(quarnCommandForeach) {
     pairs.push_back(std::move(pair));
   }
   if (longest_vars == 0) return RC_OK;  // no variable to give anything to
-  const size_t rounds = (longest_list + longest_vars - 1) / longest_vars;
+  ForeachRounds rounds(interp, pairs, (longest_list + longest_vars - 1) / longest_vars);
   RepeatedScript body(interp, argv[argc - 1]);
-  for (size_t round = 0; round < rounds; ++round) {
-    for (auto& pair : pairs)
-      if (!assign_pair(interp, *pair)) return RC_ERROR;
+  DirectLoop direct(interp, {&body}, DirectLoop::kNoTest, 0);
+  direct.feed_with(&rounds);
+  for (;;) {
+    const DirectLoop::Stop stop = direct.run();  // where the full path goes on
+    if (stop.from == DirectLoop::kEnded) return RC_OK;
+    ReturnCode code;
+    if (stop.from == DirectLoop::kFeed) {
+      if (!rounds.more()) return RC_OK;
+      if (!rounds.assign()) return RC_ERROR;
+      code = body.run();
+    } else {
+      code = stop.finished ? stop.code : body.run();
+    }
     ReturnCode out;
-    if (body_ends_loop(body.run(), out)) return out;
+    if (body_ends_loop(code, out)) return out;
   }
-  return RC_OK;
 }
 
 ReturnCode quarnForeachArray(Interp* interp, const Var* array, std::string_view key_var, std::string_view value_var,

@@ -128,7 +128,12 @@ int DirectLoop::run_rounds(ResultLater& result, Tally& tally, TreeEffects& trees
                            bool& guard_body_left) {
   const int32_t depth = quarn_eval_depth + 1;  // each piece's own evaluation
   for (;;) {
-    if (quarn_interrupted) return 0;  // the full path reports it
+    if (quarn_interrupted) return first();  // the full path reports it
+    if (feeder_) {
+      const LoopFeeder::Feed feed = feeder_->next();
+      if (feed == LoopFeeder::Feed::Ended) return kEnded;
+      if (feed == LoopFeeder::Feed::Declined) return kFeed;
+    }
     for (int k = 0; k < count_; ++k) {
       const Piece& piece = pieces_[k];
       if (piece.test) {
@@ -166,7 +171,7 @@ int DirectLoop::run_rounds(ResultLater& result, Tally& tally, TreeEffects& trees
 DirectLoop::Stop DirectLoop::run_if_ready() {
   if (quarn_eval_budget >= 0 || !quarn_quick_forms || eval_hooks_on(interp_) || quarn_options.expression_mode ||
       quarn_eval_depth + 2 >= kMaxEvalDepth || !resolve())
-    return {};
+    return {first()};
   ResultLater result;
   Tally tally;
   TreeEffects trees;

@@ -18,6 +18,18 @@ struct TreeEffects;
 // The quick form of `if`, which a guard body is run as (set when `if` is registered).
 extern QuickHandler quarn_if_quick;
 
+// What a loop without a condition (`foreach`) does at the start of each round.
+class LoopFeeder {
+ public:
+  enum class Feed { Fed, Ended, Declined };
+  // Gives the round's values directly: Ended when no round is left; Declined, with nothing
+  // changed, leaves the round to the full path.
+  virtual Feed next() = 0;
+
+ protected:
+  ~LoopFeeder() = default;
+};
+
 class DirectLoop {
  public:
   // `pieces` in the order a round runs them; the one at `test` is the condition, an integer
@@ -36,10 +48,17 @@ class DirectLoop {
     ReturnCode code = RC_OK;
   };
   static constexpr int kEnded = -1;
+  static constexpr int kFeed = -2;  // the feeder declined: the full path starts the round
+  static constexpr int kNoTest = -1;  // as `test`: the feeder alone ends the loop
+  // Starts each round with `feeder` (which outlives this); `from` is then kFeed, not 0, when
+  // the loop cannot run so.
+  void feed_with(LoopFeeder* feeder) { feeder_ = feeder; }
   // Runs rounds from the first piece on for as long as every command takes its direct
   // instruction, as the pieces' own runs would (each command one level deeper, counted, its
   // offset noted).
-  Stop run() { return hopeless_ || idle_generation_ == interp_->command_generation ? Stop{} : run_if_ready(); }
+  Stop run() {
+    return hopeless_ || idle_generation_ == interp_->command_generation ? Stop{first()} : run_if_ready();
+  }
 
  private:
   static constexpr int kMaxPieces = 3;
@@ -81,6 +100,9 @@ class DirectLoop {
   int body_;
   bool hopeless_ = false;  // a piece is a script of another kind: it never runs so
   int guard_waits_ = 0;    // resolutions that found a guard's scripts not yet run
+  LoopFeeder* feeder_ = nullptr;
+  // Where the full path starts a round.
+  int first() const { return feeder_ ? kFeed : 0; }
   // The registry generation at which a site chose otherwise: the loop does not run so until
   // the registry changes.
   uint64_t idle_generation_ = 0;

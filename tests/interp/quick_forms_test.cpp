@@ -305,6 +305,14 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "for {set i 0} {< $i 5} {incr i} {if {> $i 2} {break}}; for {set i 0} {< $i 5} {incr i} {if {> $i 2} $b}; "
       "list $n $i}\nlist [p] [p]",
       "set n 0\nfor {set i 0} {< $i 4} {incr i} {if {> $i 0} {incr n}}\nerror \"after $n\"",
+      // foreach rounds run directly: a guard and a run as the body, two variables and two
+      // lists, a body that unsets or links its variable, an empty body, the count
+      "proc p {l} {set max 0; set t 0; foreach v $l {if {> $v $max} {set max $v}}; foreach v $l {incr t $v; incr t}; "
+      "list $max $t [info exists v] [info cmdcount]}\nlist [p {3 9 2 12 5}] [p {}] [p 7]",
+      "proc p {} {set s {}; foreach {a b} {1 2 3 4 5} c {x y} {lappend s $a; lappend s $b; lappend s $c}; "
+      "foreach v {1 2 3} {}; list $s $v [info cmdcount]}\nlist [p] [p]",
+      "proc p {} {set n 0; foreach v {1 2 3 4} {incr n $v; unset v}; set g 0; foreach w {5 6 7} {incr n $w; unset w; upvar 0 g w}; "
+      "list $n $g [info exists v]}\nlist [p] [p]",
   };
   for (const char* script : scripts) {
     quarn_quick_forms = false;
