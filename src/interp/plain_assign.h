@@ -2,39 +2,13 @@
 // takes a new value. Shared by `set`'s quick form and the evaluator's direct `set`.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "interp/interp.h"
+#include "support/decimal_digits.h"
 
 [[gnu::always_inline]] inline bool is_plain_assignable(const Var* var) {
   return var->type == VT_AUTO && !(var->linked | var->is_member | var->is_const);  // neighbours: read together
-}
-
-// The number of decimal digits of `n`, without dividing.
-inline int32_t decimal_digits(uint64_t n) {
-  static constexpr uint64_t kPowers[] = {0,  // so that 0 has one digit
-                                         10,
-                                         100,
-                                         1000,
-                                         10000,
-                                         100000,
-                                         1000000,
-                                         10000000,
-                                         100000000,
-                                         1000000000,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL,
-                                         10000000000000000ULL,
-                                         100000000000000000ULL,
-                                         1000000000000000000ULL,
-                                         10000000000000000000ULL};
-  const int guess = static_cast<int>((std::bit_width(n | 1) * 1233) >> 12);  // log10 from log2, at most one over
-  return guess + 1 - (n < kPowers[guess] ? 1 : 0);
 }
 
 // The length of a value's text, without writing the text of an integer kept as a number.

@@ -6,30 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "support/decimal_digits.h"
+
 #ifdef __SIZEOF_INT128__
 namespace {
 __extension__ typedef unsigned __int128 Wide;
-
-constexpr uint64_t kPowersOfTen[20] = {1,
-                                       10,
-                                       100,
-                                       1000,
-                                       10000,
-                                       100000,
-                                       1000000,
-                                       10000000,
-                                       100000000,
-                                       1000000000,
-                                       10000000000,
-                                       100000000000,
-                                       1000000000000,
-                                       10000000000000,
-                                       100000000000000,
-                                       1000000000000000,
-                                       10000000000000000,
-                                       100000000000000000,
-                                       1000000000000000000,
-                                       10000000000000000000u};
 
 // "00" to "99", two bytes each.
 constexpr auto kDigitPairs = [] {
@@ -40,12 +21,6 @@ constexpr auto kDigitPairs = [] {
   }
   return pairs;
 }();
-
-int digit_count(uint64_t n) {
-  int count = 1;
-  while (count < 20 && n >= kPowersOfTen[count]) ++count;
-  return count;
-}
 
 // Writes the last `count` digits of n, zeros first when it has fewer, to end just before `end`.
 void put_digits(char* end, uint64_t n, int count) {
@@ -91,7 +66,7 @@ size_t write_fixed_digits(double value, int decimals, char* out) {
   }
   char* at = out;
   if (bits >> 63) *at++ = '-';
-  const int whole_digits = digit_count(whole);
+  const int whole_digits = decimal_digits(whole);
   at += whole_digits;
   put_digits(at, whole, whole_digits);
   if (decimals) {
