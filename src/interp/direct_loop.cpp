@@ -21,13 +21,6 @@ std::shared_ptr<const DirectRun> lone_instruction(const Interp* interp, const Co
   if (run->instrs.size() != 1 || run->end_step != script.steps.size()) return nullptr;
   return run;
 }
-
-// Notes a command's offset as its evaluation at `depth` would, below the pieces' own level.
-void note_below(TreeEffects& effects, int32_t depth, uint32_t start) {
-  if (depth != quarn_offset_depth) return;
-  effects.offset_noted = true;
-  effects.offset = start;
-}
 }  // namespace
 
 DirectLoop::DirectLoop(Interp* interp, std::initializer_list<const RepeatedScript*> pieces, int test, int body)
@@ -200,12 +193,12 @@ DirectLoop::GuardRan DirectLoop::run_guard(const Piece& piece, int32_t depth, Re
   tally.ran += 2;
   tally.reset_type = true;
   tally.last_start = piece.first->start;
-  note_below(trees, depth + 1, piece.test_run->instrs[0].first->start);
+  trees.note(depth + 1, piece.test_run->instrs[0].first->start);
   if (result.number == 0) return GuardRan::Ran;  // a flag or an integer
   if (run_direct_instrs(interp_, *piece.then, *piece.then_run, depth + 1, result, trees) == 0)
     return GuardRan::BodyLeft;
   ++tally.ran;
-  note_below(trees, depth + 1, piece.then_run->instrs[0].first->start);
+  trees.note(depth + 1, piece.then_run->instrs[0].first->start);
   return GuardRan::Ran;
 }
 

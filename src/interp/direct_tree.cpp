@@ -31,10 +31,7 @@ struct TreeRun {
   bool value(const CompiledScript& script, int32_t depth, int64_t& out) {
     if (!is_tree_script(interp, script)) return false;
     const ScriptStep* first = script.steps.data();
-    if (depth == quarn_offset_depth) {  // noted in the order the evaluations would note them
-      effects.offset_noted = true;
-      effects.offset = first->start;
-    }
+    effects.note(depth, first->start);  // in the order the evaluations would note them
     ++effects.commands;
     int64_t a, b;
     return word(script, first[1], depth, a) && word(script, first[2], depth, b) &&
@@ -67,10 +64,7 @@ bool value_word(Interp* interp, const ScriptStep& part, int32_t depth, Value& ou
   const ScriptStep* first = script.steps.data();
   const int argc = first->plain_command - 1;
   TreeEffects gathered = effects;
-  if (depth + 1 == quarn_offset_depth) {  // noted before its words' brackets are worked out
-    gathered.offset_noted = true;
-    gathered.offset = first->start;
-  }
+  gathered.note(depth + 1, first->start);  // before its words' brackets are worked out
   ++gathered.commands;
   if (!first->plain_brackets) {  // its words where they are held
     if (!run_direct(interp, first, first[argc].direct, argc, PartWords{interp, script, first}, ResultWord{interp, out}))

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "interp/compiled_script.h"
+#include "interp/eval.h"
 #include "interp/interp.h"
 
 // What the commands of trees leave besides their values (their count, the offset noted at
@@ -16,6 +17,12 @@ struct TreeEffects {
   uint32_t commands = 0;
   bool offset_noted = false;
   uint32_t offset = 0;
+  // Notes a command's offset as its evaluation at `depth` would.
+  void note(int32_t depth, uint32_t start) {
+    if (depth != quarn_offset_depth) return;
+    offset_noted = true;
+    offset = start;
+  }
 };
 
 // A bracketed word of a command worked out in place, without an evaluation: a tree, or one

@@ -72,6 +72,16 @@ class WordVector {
   return code;
 }
 
+// Calls a command's handler as the evaluator does: counted first; a command other than a
+// procedure (whose call keeps its own definition alive) kept alive while it runs.
+[[gnu::always_inline]] inline ReturnCode call_handler(Interp* interp, const CommandEntry& entry, int argc,
+                                                      Value* argv, bool is_set) {
+  count_command(interp, is_set);
+  if (entry.flags != 0) return invoke(interp, entry, argc, argv);
+  std::shared_ptr<void> keep = entry.private_data;  // outlives a removal during the call
+  return invoke(interp, entry, argc, argv);
+}
+
 // Word storage for each nesting depth of quarnEval: kept from call to call, so a loop
 // body run again and again assembles its words without allocating.
 WordVector& words_at_depth(int32_t depth) {
@@ -514,14 +524,8 @@ inline Ran Evaluation::run_known(CommandEntry* entry) {
     for (int i = 0; i < assembled.argc(); ++i) quick_words[i] = &assembled[i];
     if (run_quick(entry, assembled.argc(), quick_words)) return is_proc ? Ran::Procedure : Ran::Builtin;
   }
-  count_command(interp_, is_set_command(entry->name));
-  if (is_proc) {  // a procedure's call keeps its own definition alive
-    code_ = invoke(interp_, *entry, assembled.argc(), assembled.data());
-    return Ran::Procedure;
-  }
-  std::shared_ptr<void> keep = entry->private_data;  // outlives a removal during the call
-  code_ = invoke(interp_, *entry, assembled.argc(), assembled.data());
-  return Ran::Builtin;
+  code_ = call_handler(interp_, *entry, assembled.argc(), assembled.data(), is_set_command(entry->name));
+  return is_proc ? Ran::Procedure : Ran::Builtin;
 }
 
 Ran Evaluation::run_with_hooks(CommandEntry* entry, bool is_proc) {
@@ -643,15 +647,10 @@ bool call_lone_handler(Interp* interp, const CompiledScript& script, const Comma
     words[i] = var->value;
   }
   if (quarn_eval_depth == quarn_offset_depth) quarn_top_command_offset = first->start;
-  count_command(interp, first[argc].is_set_site);
-  if (entry.flags != 0) {  // a procedure's call keeps its own definition alive
-    code = invoke(interp, entry, argc, words);
-    if (code == RC_RETURN && interp->frame->level == 0) code = RC_OK;  // the script goes on after it
-    return true;
-  }
-  std::shared_ptr<void> keep = entry.private_data;
-  code = invoke(interp, entry, argc, words);
-  if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
+  const bool is_proc = entry.flags != 0;  // read before the call: the entry may move while it runs
+  code = call_handler(interp, entry, argc, words, first[argc].is_set_site);
+  if (code == RC_RETURN && (is_proc ? interp->frame->level == 0 : quarn_nesting == 0))
+    code = RC_OK;  // the script goes on after a procedure; `return` ends the outermost script quietly
   return true;
 }
 
@@ -755,7 +754,7 @@ struct CompiledForm final : ValueForm {
 };
 
 const CompiledScript* compiled_form(const Value& text) {
-  if (ValueForm* kept = text.form(FormKind::Script)) return &static_cast<CompiledForm*>(kept)->script;
+  if (const CompiledScript* kept = kept_compiled_script(text)) return kept;
   if (text.size() > kMaxCachedScript) return nullptr;
   auto form = std::make_unique<CompiledForm>();
   form->script.text = text.view();
@@ -807,11 +806,10 @@ ReturnCode RepeatedScript::run_lone() {
 
 ReturnCode RepeatedScript::run_steps() {
   if (!compiled_) {
-    if (ValueForm* kept = text_.form(FormKind::Script)) {  // compiled by an earlier run
-      compiled_ = &static_cast<CompiledForm*>(kept)->script;
-    } else {  // the general path, which compiles and keeps the form when it may
+    compiled_ = kept_compiled_script(text_);  // compiled by an earlier run
+    if (!compiled_) {  // the general path, which compiles and keeps the form when it may
       const ReturnCode code = quarnEval(interp_, text_);
-      if ((kept = text_.form(FormKind::Script))) compiled_ = &static_cast<CompiledForm*>(kept)->script;
+      compiled_ = kept_compiled_script(text_);
       lone_ = compiled_ && compiled_->lone_plain;
       return code;
     }
