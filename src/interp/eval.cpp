@@ -632,10 +632,12 @@ ReturnCode run_kept_from(Interp* interp, const CompiledScript& script, size_t fr
 // it (counted first; a command other than a procedure kept alive while it runs), the code of
 // `return` carried out as the full path carries it out: false, with nothing changed, when a
 // word is not held where it can be read (a missing variable or a link: the full path sees to it).
+// `Words` bounds the number of words (a small bound keeps them cheap to set up).
+template <int Words>
 bool call_lone_handler(Interp* interp, const CompiledScript& script, const CommandEntry& entry, ReturnCode& code) {
   const ScriptStep* first = script.steps.data();
   const int argc = first->plain_command - 1;
-  Value words[kPlainWords];
+  Value words[Words];
   for (int i = 0; i < argc; ++i) {
     const ScriptStep& part = first[i];
     if (part.type != PT_VAR) {
@@ -674,7 +676,8 @@ bool run_lone_command(Interp* interp, const CompiledScript& script, ReturnCode& 
   try {
     if (entry->quick && run_plain_quick_on(interp, script, first, entry, site.offset(), code)) {
       if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
-    } else if (!call_lone_handler(interp, script, *entry, code)) {
+    } else if (!(argc <= 4 ? call_lone_handler<4>(interp, script, *entry, code)
+                           : call_lone_handler<kPlainWords>(interp, script, *entry, code))) {
       return false;
     }
   } catch (const std::exception& e) {
