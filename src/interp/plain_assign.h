@@ -29,7 +29,7 @@ inline void assign_plain(Var* var, const Value& value) {
 // later change of the variable copies it first).
 [[gnu::always_inline]] inline void assign_plain_literal(Var* var, const Value& literal, uint32_t length) {
   var->modified = true;
-  var->value = literal;
+  if (!var->value.same_text(literal)) var->value = literal;  // a loop's `set flag 0` holds it already
   var->length = static_cast<int32_t>(length);
 }
 
