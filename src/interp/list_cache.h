@@ -20,6 +20,7 @@ enum class ListReader { Main, Depth, Fields };
 struct ReadList {
   ListItems items;
   bool quote_break = false;  // Depth reader: a closing quote was followed by CR or LF
+  mutable bool same_as_fields = false;  // Depth reader: known to give the Fields reader's elements
 
   // Element i's plain integer (read_plain_integer), read on the first request and kept;
   // false when it has none.
@@ -27,8 +28,16 @@ struct ReadList {
   // Takes what another reading of the same elements has read of their integers: element i
   // here is element order[i] there.
   void take_integers(const ReadList& from, std::span<const size_t> order);
+  // Whether `text` (the one read) is exactly these elements as write_list_element writes
+  // them, joined by single blanks, each element a view of its place there: checked on the
+  // first request and kept.
+  bool written_out(std::string_view text) const;
+  // Marks a reading made for a text so written.
+  void mark_written_out() const { written_out_ = Written::Yes; }
 
  private:
+  enum class Written : uint8_t { Unknown, No, Yes };
+  mutable Written written_out_ = Written::Unknown;
   mutable std::vector<int64_t> integers_;
   enum class Integer : uint8_t { Unread, None, Plain };
   mutable std::vector<Integer> integer_kinds_;

@@ -1,8 +1,11 @@
 // lset varName ?index ...? value: replaces one element of a (nested) list held in a variable.
+#include <algorithm>
+#include <memory>
 #include <span>
 
 #include "support/list.h"
 #include "interp/command_args.h"
+#include "interp/list_cache.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 
@@ -51,6 +54,65 @@ PathResult replace_at(std::string_view list, std::span<const std::string_view> p
   return {};
 }
 
+// An element every list reader reads back as itself between single blanks, and that
+// write_list_element writes as it stands.
+bool is_bare_element(std::string_view text) {
+  return !text.empty() && text.find_first_of(" \t\r\n{}\"\\[]$;") == std::string_view::npos;
+}
+
+// A reading of `fresh`, the text `old` with element `index` (at `start`) replaced by `shift`
+// bytes more, made from `reading`, the same reading of `old`.
+std::unique_ptr<ReadList> spliced_reading(const ReadList& reading, std::string_view old, std::string_view fresh,
+                                          size_t index, size_t start, std::ptrdiff_t shift) {
+  auto spliced = std::make_unique<ReadList>();
+  const size_t length = reading.items[index].size() + shift;
+  spliced->items.take_spliced(reading.items, old.data(), fresh.data(), index, fresh.substr(start, length), shift);
+  spliced->mark_written_out();
+  return spliced;
+}
+
+// `lset name index value` with one index into a long list whose text is its elements written
+// out (as lset writes them), both the old element and the value bare: the value spliced into
+// the text in place of the element, and the kept readings carried over to the new text, so a
+// loop of lset and lindex does not read the whole list again each round. False, with nothing
+// changed, when the case is not that one.
+bool set_in_place(Interp* interp, std::string_view name, const Var* var, std::string_view index_text,
+                  const Value& value, ReturnCode& code) {
+  if (!var || var->type != VT_AUTO || !is_bare_element(value) || !is_bare_element(index_text)) return false;
+  const Value list = var->value;  // held: its text and readings outlive the assignment below
+  const ReadList* fields = kept_list(list, ListReader::Fields);
+  if (!fields || !fields->written_out(list)) return false;
+  const int64_t count = static_cast<int64_t>(fields->items.size());
+  const PathResult step = path_index(index_text, count);
+  if (step.error != PathError::None || step.index >= count) return false;
+  const size_t index = static_cast<size_t>(step.index);
+  const std::string_view old_text = list.view(), element = fields->items[index];
+  if (!is_bare_element(element)) return false;
+  const size_t start = static_cast<size_t>(element.data() - old_text.data());
+  std::string text;
+  text.reserve(old_text.size() - element.size() + value.size());
+  text.append(old_text.substr(0, start)).append(value.view()).append(old_text.substr(start + element.size()));
+  const Value updated(std::move(text));
+  const auto shift = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(element.size());
+  const ReadList* depth = existing_list(list, ListReader::Depth);
+  if (depth && !depth->same_as_fields && !depth->quote_break) {
+    depth->same_as_fields = std::equal(depth->items.begin(), depth->items.end(), fields->items.begin(),
+                                       fields->items.end(), [](std::string_view a, std::string_view b) {
+                                         return a.data() == b.data() && a.size() == b.size();
+                                       });
+  }
+  keep_list(updated, ListReader::Fields, spliced_reading(*fields, old_text, updated.view(), index, start, shift));
+  if (depth && depth->same_as_fields) {
+    std::unique_ptr<ReadList> spliced = spliced_reading(*fields, old_text, updated.view(), index, start, shift);
+    spliced->same_as_fields = true;
+    keep_list(updated, ListReader::Depth, std::move(spliced));
+  }
+  set_var_value(interp, name, updated);
+  interp->result = updated;
+  code = RC_OK;
+  return true;
+}
+
 ReturnCode report(Interp* interp, const char* command, const PathResult& failure) {
   switch (failure.error) {
     case PathError::BadEnd: quarnError(interp, "%s: Invalid end argument\r\n", command); break;
@@ -76,6 +138,8 @@ QUARN_HANDLER(quarnCommandLSet) {
                quarnVarTypeName(var->type));
     return RC_ERROR;
   }
+  ReturnCode code;
+  if (argc == 4 && set_in_place(interp, name, var, argv[2], argv[3], code)) return code;
   if (!var) set_var(interp, name, "");
   std::string joined;
   for (int i = 2; i < argc - 1; ++i) {

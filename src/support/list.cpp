@@ -351,3 +351,12 @@ void expand_list_words(std::string_view word, std::vector<std::string>& words) {
   });
   read_list(word, each);
 }
+
+void ListItems::take_spliced(const ListItems& from, const char* old_base, const char* new_base, size_t index,
+                             std::string_view replacement, std::ptrdiff_t shift) {
+  items_ = from.items_;
+  const std::ptrdiff_t moved = new_base - old_base;
+  for (size_t j = 0; j < index; ++j) items_[j] = {items_[j].data() + moved, items_[j].size()};
+  items_[index] = replacement;
+  for (size_t j = index + 1; j < items_.size(); ++j) items_[j] = {items_[j].data() + moved + shift, items_[j].size()};
+}

@@ -31,6 +31,11 @@ class ListItems final : public ListSink {
   ListItems& operator=(const ListItems&) = delete;
 
   bool element(std::string_view text, bool transient) override;
+  // Takes the elements of `from`, views of the text at `old_base`, as views of a copy of it at
+  // `new_base` where element `index` became `replacement` (`shift` bytes longer): the
+  // reading of the copy, made without reading it.
+  void take_spliced(const ListItems& from, const char* old_base, const char* new_base, size_t index,
+                    std::string_view replacement, std::ptrdiff_t shift);
   void clear();
   void reserve(size_t n) { items_.reserve(n); }
   size_t size() const { return items_.size(); }

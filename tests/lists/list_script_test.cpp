@@ -20,4 +20,25 @@ TEST(ListScripts, CommandsWithVariablesAndSubstitution) {
       {"lrange {a b} 0 5; set never reached", "lrange: Invalid range value in 0 5 \r\n", "", RC_ERROR},
   });
 }
+// lset on a long list replaces the element in the list's text and keeps the list's readings
+// for the new text: what later readers see must be what reading the new text gives.
+#define LONG_LIST "set l {}; for {set i 0} {< $i 100} {incr i} {lappend l x$i}; lindex $l 7; "
+TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
+  ExpectScriptCases({
+      {LONG_LIST "lset l 5 new; lset l end zz; lset l 0 a0; lset l 5 n2; "
+               "list [lindex $l 0] [lindex $l 5] [lindex $l 6] [lindex $l end] [llength $l]",
+       "", "a0 n2 x6 zz 100", RC_OK},
+      {LONG_LIST "lset l 3 {p q}; lset l 4 r; lset l 3 s; list [lindex $l 3] [lindex $l 4] [string range $l 0 14]",
+       "", "s r {x0 x1 x2 s r x5}", RC_OK},
+      {LONG_LIST "lset l 3 {p q}; lset l 9 t; list [lindex $l 3] [lindex $l 9] [string range $l 0 16]", "",
+       "{p q} t {x0 x1 x2 {p q} x4}", RC_OK},
+      {LONG_LIST "set m $l; lset l 2 q; list [lindex $m 2] [lindex $l 2] [lindex $l 3]", "", "x2 q x3", RC_OK},
+      {LONG_LIST "lset l 2 {}; lset l 3 u; list [lindex $l 2] [lindex $l 3] [llength $l]", "", "x3 u 99", RC_OK},
+      {LONG_LIST "set s 0; lset l 1 5; lset l 2 7; foreach v [lrange $l 1 2] {incr s $v}; set s", "", "12", RC_OK},
+      {"set l {  a   b  }; for {set i 0} {< $i 100} {incr i} {append l { c  }}; lset l 1 z; string range $l 0 8", "",
+       "a z c c c", RC_OK},
+      {LONG_LIST "lset l 100 q", "lset: Element index value >= list element count \r\n", "x7", RC_ERROR},
+      {LONG_LIST "lset l -2 q", "lset: Invalid index value -1 \r\n", "x7", RC_ERROR},
+  });
+}
 }  // namespace
