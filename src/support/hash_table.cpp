@@ -32,8 +32,9 @@ void trim_text(std::string& text, std::string_view set, int mode) {
 hash_table::hash_table(int32_t size, bool is_binary)
     : bucket_array_(static_cast<size_t>(size > 0 ? size : kDefaultSize)), is_binary_(is_binary) {}
 
+namespace {
 // MD5 of the key, written as lower-case hex, folded: h = (h << 1) ^ character.
-uint32_t hash_table::hash_key(std::string_view key) {
+uint32_t md5_fold(std::string_view key) {
   static const char kHex[] = "0123456789abcdef";
   uint32_t h = 0;
   for (uint8_t byte : md5_digest(key)) {
@@ -41,6 +42,28 @@ uint32_t hash_table::hash_key(std::string_view key) {
     h = (h << 1) ^ static_cast<uint8_t>(kHex[byte & 15]);
   }
   return h;
+}
+
+// The folds of recently hashed short keys, one per slot chosen by a cheap hash of the key:
+// the keys of a loop come back again and again, and a digest costs far more than a look here.
+constexpr size_t kMemoSlots = 16384;
+constexpr size_t kMemoKeyBytes = 27;
+struct MemoSlot {
+  uint8_t size_plus_one = 0;  // 0: empty
+  char key[kMemoKeyBytes];
+  uint32_t fold;
+};
+thread_local MemoSlot memo_slots[kMemoSlots];
+}  // namespace
+
+uint32_t hash_table::hash_key(std::string_view key) {
+  if (key.size() > kMemoKeyBytes) return md5_fold(key);
+  MemoSlot& slot = memo_slots[folded_hash(key) % kMemoSlots];
+  if (slot.size_plus_one == key.size() + 1 && std::equal(key.begin(), key.end(), slot.key)) return slot.fold;
+  slot.fold = md5_fold(key);
+  slot.size_plus_one = static_cast<uint8_t>(key.size() + 1);
+  std::copy(key.begin(), key.end(), slot.key);
+  return slot.fold;
 }
 
 // FNV-1a over the ASCII-lowered key: keys equal ignoring case share it, so a chain walk

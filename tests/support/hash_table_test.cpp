@@ -59,6 +59,16 @@ TEST(HashTable, HashKeyPlacesAbcAsDocumented) {
   EXPECT_EQ(hash_table::hash_key(""), 3728067171u);  // the empty key hashes like any text
 }
 
+// Keys that differ only in case share a slot of the hashed keys kept: each keeps its own fold.
+TEST(HashTable, HashKeyAgainGivesTheSameFoldForKeysSharingASlot) {
+  const uint32_t upper = hash_table::hash_key("ABC");
+  EXPECT_NE(upper, 3155677900u);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(hash_table::hash_key("abc"), 3155677900u);
+    EXPECT_EQ(hash_table::hash_key("ABC"), upper);
+  }
+}
+
 TEST(HashTable, ListingOrderOfSmallTablesIsPinned) {
   const auto digits = numbered("", 10);
   EXPECT_EQ(filled(100, digits).keys(), (std::vector<std::string>{"9", "8", "3", "5", "1", "2", "0", "7", "4", "6"}));
