@@ -5,6 +5,7 @@
 #include "expr/command_util.h"
 #include "expr/commands.h"
 #include "expr/relation.h"
+#include "interp/direct_ops.h"
 #include "support/ascii.h"
 
 namespace {
@@ -76,4 +77,17 @@ QUARN_HANDLER(quarnCommandStrCmp) {
   }
   int order = compare_text(a, b, nocase || name.variant == Variant::NoCase);
   return quarnSetResult(interp, holds(name.relation, order) ? "1" : "0");
+}
+
+// Two words that cannot be options, compared as the handler compares them, without it
+// working out its options and its length.
+QUARN_QUICK(quarnQuickStrCmp) {
+  if (argc != 3) return false;
+  const StrCmpName name = parse_name(own_name(argv[0]));
+  if (!name.valid || name.variant == Variant::Length) return false;
+  const std::string_view a = operand(argv[1]), b = operand(argv[2]);
+  if ((!a.empty() && a[0] == '-') || (!b.empty() && b[0] == '-')) return false;
+  ResultNow{interp}.flag(holds(name.relation, compare_text(a, b, name.variant == Variant::NoCase)));
+  code = RC_OK;
+  return true;
 }

@@ -11,6 +11,7 @@ DirectOp quarnDirectMath(std::string_view name, int argc, std::string_view);
 // numeric comparison: == != < > <= >=
 QUARN_HANDLER(quarnCommandCompare);
 QUARN_QUICK(quarnQuickCompare);  // two plain integers
+QUARN_QUICK(quarnQuickStrCmp);   // two words that cannot be options
 DirectOp quarnDirectCompare(std::string_view name, int argc, std::string_view);
 // text comparison: eq ne lt gt le ge, eqi ... gei, eqn nen
 QUARN_HANDLER(quarnCommandStrCmp);

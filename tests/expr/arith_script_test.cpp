@@ -22,6 +22,7 @@ TEST(ArithScripts, NestedCommandsAndVariables) {
       {"eq {} \"\"", "", "1", RC_OK},
       {"ne 5-5-5 \"\"", "", "1", RC_OK},
       {"! [eqi ABC abc]", "", "0", RC_OK},
+      {"list [eqi ABC abc] [gei a B] [lt b a] [ne x x] [eq a -nocase] [eq -x -x]", "", "1 0 0 0 0 1", RC_OK},
       {"round [/ 7.0 2]", "", "4", RC_OK},
       {"double [fib 10]", "", "55.000000000000000", RC_OK},
   });
