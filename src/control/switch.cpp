@@ -4,6 +4,7 @@
 
 #include "control/commands.h"
 #include "control/condition.h"
+#include "interp/list_cache.h"
 #include "support/list.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
@@ -119,8 +120,13 @@ QUARN_HANDLER(quarnCommandSwitch) {
   if (plain_words == 2) {
     int list_index = value_index + 1;
     while (take_option(argv[list_index], call.options)) ++list_index;
-    read_list(argv[list_index], call.list);
-    call.pairs.assign(call.list.begin(), call.list.end());
+    // a switch in a loop meets the same pairs each time: their reading is kept with them
+    if (const ReadList* kept = kept_list(argv[list_index], ListReader::Main, 0)) {
+      call.pairs.assign(kept->items.begin(), kept->items.end());
+    } else {
+      read_list(argv[list_index], call.list);
+      call.pairs.assign(call.list.begin(), call.list.end());
+    }
     set_var(interp, "this", call.value);
     if (call.pairs.size() % 2 != 0) {
       quarnError(interp, "%s: Error: Odd number of switch argument pairs (%li)\r\n", argv[0].c_str(),

@@ -37,8 +37,8 @@ void read_into(ReadList& list, std::string_view text, ListReader reader) {
 }
 }  // namespace
 
-const ReadList* kept_list(const Value& value, ListReader reader) {
-  if (value.size() < kMinCachedList) return nullptr;
+const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size) {
+  if (value.empty() || value.size() < min_size) return nullptr;
   std::unique_ptr<ReadList>& reading = kept_lists(value).readings[static_cast<size_t>(reader)];
   if (!reading) {
     reading = std::make_unique<ReadList>();

@@ -10,6 +10,8 @@ namespace {
 TEST(Switch, Matching) {
   ExpectScriptCases({
       {"switch b {a {set r 1} b {set r 2} default {set r 3}}", "", "2", RC_OK},
+      {"set o {}; foreach w {a b z a} {append o [switch $w {a {set r A} b {set r B} default {set r -}}]}; set o", "", "AB-A",
+       RC_OK},
       {"switch z {a {set r 1} DEFAULT {set r 3}}", "", "3", RC_OK},
       {"switch b a {set r 1} b {set r 2}", "", "2", RC_OK},
       {"switch -- b a {set r 1} -- b {set r 2}", "", "2", RC_OK},
