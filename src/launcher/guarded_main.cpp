@@ -8,6 +8,7 @@
 
 int RunGuardedMain(const char* program, std::function<int()> work) {
   PlatformBinaryStreams();
+  PlatformKeepFreedMemory();
   return RunWithLargeStack([&]() -> int {
     try {
       return work();
