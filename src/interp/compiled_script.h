@@ -62,7 +62,7 @@ struct ScriptStep {
   mutable std::shared_ptr<const DirectRun> direct_run;
 };
 
-constexpr int kPlainWords = 8;
+constexpr int kPlainWords = 24;
 
 // Whether a part of this type is literal text (not a variable, not a bracketed command).
 inline bool is_literal_type(int type) { return type == PT_ESC || type == PT_STR || type == PT_EXPAND; }

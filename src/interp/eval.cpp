@@ -256,7 +256,9 @@ inline Evaluation::Quick Evaluation::run_plain(const ScriptStep* first) {
   } else {
     const ScriptStep& end = first[first->plain_command - 1];
     if (end.site_generation == interp_->command_generation && end.site_entry && end.site_entry->quick)
-      return first->plain_command <= 5 ? run_plain_held<4>(first) : run_plain_held<kPlainWords>(first);
+      return first->plain_command <= 5   ? run_plain_held<4>(first)
+             : first->plain_command <= 9 ? run_plain_held<8>(first)
+                                         : run_plain_held<kPlainWords>(first);
   }
   return run_plain_assembled(first);
 }
@@ -676,8 +678,9 @@ bool run_lone_command(Interp* interp, const CompiledScript& script, ReturnCode& 
   try {
     if (entry->quick && run_plain_quick_on(interp, script, first, entry, site.offset(), code)) {
       if (code == RC_RETURN && quarn_nesting == 0) code = RC_OK;  // `return` ends the outermost script quietly
-    } else if (!(argc <= 4 ? call_lone_handler<4>(interp, script, *entry, code)
-                           : call_lone_handler<kPlainWords>(interp, script, *entry, code))) {
+    } else if (!(argc <= 4   ? call_lone_handler<4>(interp, script, *entry, code)
+                 : argc <= 8 ? call_lone_handler<8>(interp, script, *entry, code)
+                             : call_lone_handler<kPlainWords>(interp, script, *entry, code))) {
       return false;
     }
   } catch (const std::exception& e) {

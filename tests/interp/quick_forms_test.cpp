@@ -124,6 +124,11 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {} {set x abc; set x $x; set y $x; append x d; list $x $y}\np",
       "proc p {l} {set m $l; lappend m z; list [llength $l] [llength $m]}\np [string repeat {a } 100]",
       "proc p {} {set v 1; variable v 2; = v 3; set v}\np",
+      // a command of many words: an if chain, a later body read from a variable a condition changes
+      "proc c {v} {if {< $v 10} {set r 1} elseif {< $v 20} {set r 2} elseif {< $v 40} {set r 3} elseif {< $v 80} "
+      "{set r 4} elseif {< $v 160} {set r 5} else {set r 6}}\nlist [c 5] [c 15] [c 39] [c 79] [c 100] [c 500]",
+      "proc p {} {set b {set r late}; if {[set b {set r early}; < 1 0]} {} elseif {== 1 0} {} elseif {< 1 0} {} "
+      "elseif {< 1 0} {} elseif {< 1 0} {} else $b}\np",
       // steps: links, elements, constants, missing and non-numeric variables, options
       "set n 5\nproc p {} {global n; incr n; decr n; incr n}\nlist [p] $n",
       "proc p {} {set a(1) 4; incr a(1); set b x; incr b}\np",
