@@ -9,8 +9,10 @@
 #include "support/list.h"
 
 namespace {
-// Most frames a procedure keeps for its next calls (a recursion takes one per level).
+// Frames a procedure keeps for its next calls at first, and at most: a recursion takes one
+// per level, and the room grows with the deepest recursion met.
 constexpr size_t kSpareProcFrames = 32;
+constexpr size_t kMostSpareProcFrames = 4096;
 
 // Pushes a procedure frame and drops it on every way out (errors, die, exceptions). A
 // procedure whose parameters bind fresh takes a frame its finished calls left, its
@@ -19,6 +21,9 @@ class FrameScope {
  public:
   FrameScope(Interp* interp, ProcDef& def, std::string_view proc_name) : interp_(interp), def_(def) {
     if (def.spare_frames.empty()) {
+      const size_t room = def.spare_frames.capacity(), depth = static_cast<size_t>(def.running);
+      if (def.fresh_binding && depth > room && room < kMostSpareProcFrames)
+        def.spare_frames.reserve(std::min(std::max(2 * room, depth), kMostSpareProcFrames));
       frame_ = quarnPushCallFrame(interp, proc_name);
       return;
     }
@@ -42,7 +47,7 @@ class FrameScope {
     const size_t bound = static_cast<size_t>(def_.bound_count);
     std::vector<std::shared_ptr<Var>>& vars = frame_->vars;
     const bool only_bound = frame_->version == def_.bound_version;
-    if (def_.spare_frames.size() >= kSpareProcFrames || vars.size() < bound ||
+    if (def_.spare_frames.size() >= def_.spare_frames.capacity() || vars.size() < bound ||
         (only_bound ? vars.size() != bound : !def_.fresh_binding || frame_->removed))
       return false;
     for (size_t i = 0; i < bound; ++i) {
