@@ -13,6 +13,9 @@ namespace {
 TEST(Proc, Binding) {
   ExpectScriptCases({
       {"proc p {a {b 5}} {return <$a|$b>}; p 1", "", "<1|5>", RC_OK},
+      // frames kept from a deep recursion serve the next one, each level with its own variables
+      {"proc r {n} {set v <$n>; if {< $n 80} {r [+ $n 1]}; set v}; list [r 0] [r 40] [r 79] [r 0]", "",
+       "<0> <40> <79> <0>", RC_OK},
       {"proc p {a {b 5}} {return <$a|$b>}; p 1 2", "", "<1|2>", RC_OK},
       {"proc p {a b} {return <$a|$b>}; p", "", "<|>", RC_OK},
       {"proc p {a b} {return <$a|$b>}; p 1 2 3", "", "<1|2>", RC_OK},
