@@ -109,19 +109,6 @@ void keep_extra(const Value& value, std::unique_ptr<ValueForm> form) {
 }
 
 bool ReadList::written_out(std::string_view text) const {
-  if (written_out_ == Written::Unknown) {
-    size_t at = 0;
-    bool same = true;
-    for (size_t j = 0; j < items.size() && same; ++j) {
-      if (j > 0) same = at < text.size() && text[at++] == ' ';
-      std::string written;
-      write_list_element(written, items[j], ListForm::Standard);
-      const size_t inner = written.size() == items[j].size() ? 0 : 1;  // past a brace written before it
-      same = same && text.substr(at, written.size()) == written &&
-             (items[j].empty() || items[j].data() == text.data() + at + inner);
-      at += written.size();
-    }
-    written_out_ = same && at == text.size() ? Written::Yes : Written::No;
-  }
+  if (written_out_ == Written::Unknown) written_out_ = is_written_out(text, items.view()) ? Written::Yes : Written::No;
   return written_out_ == Written::Yes;
 }

@@ -135,12 +135,53 @@ bool change_path(const DictCall& c, const Value& dict, const Value* keys, int n,
   return true;
 }
 
+// The text of `dict` (read as `reading`) with `key` set to `value` as a builder of it would
+// write it, made by changing the text in place when the text is its pairs written out: the
+// value's place rewritten, or the pair added at the end. False, with `out` untouched, otherwise.
+bool set_in_text(const Value& dict, const DictReading& reading, std::string_view key, std::string_view value,
+                 std::string& out) {
+  const std::string_view text = dict.view();
+  const std::string_view* old = reading.find(key);
+  if ((old && old->empty()) || reading.items.size() != 2 * reading.pairs.size() ||
+      !is_written_out(text, reading.items.view()))
+    return false;
+  if (old) {
+    const WrittenPlace place = written_place(text, *old);
+    out.reserve(text.size() - place.size + value.size() + 2);
+    out.assign(text.substr(0, place.start));
+    write_list_element(out, value, ListForm::Standard);
+    out.append(text.substr(place.start + place.size));
+    return true;
+  }
+  out.reserve(text.size() + key.size() + value.size() + 6);
+  out.assign(text);
+  if (!text.empty()) out += ' ';
+  write_list_element(out, key, ListForm::Standard);
+  out += ' ';
+  write_list_element(out, value, ListForm::Standard);
+  return true;
+}
+
+// The text of a dictionary with one key set, in place when it may be, else through a builder.
+std::string with_key_set(const Value& dict, const DictReading& reading, std::string_view key, std::string_view value) {
+  std::string out;
+  if (set_in_text(dict, reading, key, value, out)) return out;
+  DictBuilder builder(reading);
+  builder.set(key, value);
+  return builder.text();
+}
+
 ReturnCode dict_set(DictCall& c) {
   if (c.argc < 5) return c.wrong_args();
   Value dict;
   read_var(c.interp, c.argv[2], dict);
   std::string out;
   const std::string_view value = c.argv[c.argc - 1].view();
+  if (c.argc == 5) {  // one key: the common case
+    DictReading scratch;
+    const DictReading& reading = dict_reading(dict, scratch);
+    if (!reading.odd) return write_var(c.interp, c.argv[2], with_key_set(dict, reading, c.argv[3].view(), value));
+  }
   if (!change_path(c, dict, c.argv + 3, c.argc - 4, &value, out)) return RC_ERROR;
   return write_var(c.interp, c.argv[2], out);
 }
@@ -288,13 +329,14 @@ template <class Change>
 ReturnCode update_key(DictCall& c, Change change) {
   Value dict;
   read_var(c.interp, c.argv[2], dict);
-  DictBuilder builder;
-  if (!build_from(c, dict, builder)) return RC_ERROR;
-  std::string* old = builder.find(c.argv[3].view());
-  std::string value = old ? *old : std::string();
+  DictReading scratch;
+  const DictReading& reading = dict_reading(dict, scratch);
+  if (reading.odd) return c.fail_not_dict();
+  const std::string_view key = c.argv[3].view();
+  const std::string_view* old = reading.find(key);
+  std::string value = old ? std::string(*old) : std::string();
   if (!change(value, old != nullptr)) return RC_ERROR;
-  builder.set(c.argv[3].view(), value);
-  return write_var(c.interp, c.argv[2], builder.text());
+  return write_var(c.interp, c.argv[2], with_key_set(dict, reading, key, value));
 }
 
 ReturnCode dict_append(DictCall& c) {

@@ -339,6 +339,39 @@ void write_list_element(std::string& out, std::string_view element, ListForm for
   if (wrap) out += '}';
 }
 
+namespace {
+// Whether write_list_element (standard form) wraps a non-empty element in braces.
+bool written_braced(std::string_view element) {
+  for (const char c : element)  // short elements: a loop, not a search call per character kind
+    if (c == ' ' || c == '\t') return true;
+  return false;
+}
+}  // namespace
+
+bool is_written_out(std::string_view text, std::span<const std::string_view> items) {
+  size_t at = 0;
+  for (size_t j = 0; j < items.size(); ++j) {
+    if (j > 0 && (at >= text.size() || text[at++] != ' ')) return false;
+    const std::string_view item = items[j];
+    if (item.empty()) {
+      if (text.substr(at, 2) != "{}") return false;
+      at += 2;
+      continue;
+    }
+    const bool braced = written_braced(item);
+    if (braced && (at >= text.size() || text[at++] != '{')) return false;
+    if (item.data() != text.data() + at) return false;  // the same bytes: its own place
+    at += item.size();
+    if (braced && (at >= text.size() || text[at++] != '}')) return false;
+  }
+  return at == text.size();
+}
+
+WrittenPlace written_place(std::string_view text, std::string_view item) {
+  const size_t braces = written_braced(item) ? 1 : 0;
+  return {static_cast<size_t>(item.data() - text.data()) - braces, item.size() + 2 * braces};
+}
+
 void expand_list_words(std::string_view word, std::vector<std::string>& words) {
   ListVisitor each([&words](std::string_view element) {
     if (element.empty())

@@ -97,6 +97,15 @@ bool reads_back_alone(std::string_view element);
 // causes bracing.
 enum class ListForm { Standard, List, Space };
 void write_list_element(std::string& out, std::string_view element, ListForm form);
+// Whether `text` is exactly `items` written in standard form and joined by single blanks,
+// each element (but an empty one, written "{}") a view of its own place in the text: so a
+// writer of these elements would give the text back, and an element's place is known.
+bool is_written_out(std::string_view text, std::span<const std::string_view> items);
+// Where element `item` of a text so written lies in it, written: [start, start + size).
+struct WrittenPlace {
+  size_t start, size;
+};
+WrittenPlace written_place(std::string_view text, std::string_view item);
 
 // Appends the elements to out, one space between them.
 template <class Range>

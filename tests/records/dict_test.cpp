@@ -38,6 +38,15 @@ TEST(DictScripts, ChangingVariables) {
       {"set d {a 1}; dict append d a 2 3; dict append d b x", "", "a 123 b x", RC_OK},
       {"dict lappend d k a; dict lappend d k {b c}; dict get $d k", "", "a {b c}", RC_OK},
       {"set arr(x) 1; dict set arr(one) k v; set arr(one)", "", "k v", RC_OK},
+      // one key changed in the text where it is written out, or the whole rewritten where it is not
+      {"set d {a {x y} b 2}; dict set d a {p q r}; dict set d b {}; dict set d c {s t}; set d", "",
+       "a {p q r} b {} c {s t}", RC_OK},
+      {"set d {a {} b 2}; dict set d a 1; dict incr d b 5; set d", "", "a 1 b 7", RC_OK},
+      {"set d {a 1 b 2 a 3}; dict set d b 4; set d", "", "a 3 b 4", RC_OK},
+      {"set d {a  1   b {2}}; dict incr d a; set d", "", "a 2 b 2", RC_OK},
+      {"set d {}; for {set i 0} {< $i 30} {incr i} {dict set d key$i v$i}; dict incr d n 2; dict set d key7 {s p};"
+       " dict append d key29 z; list [dict get $d key7] [dict get $d key29] [dict size $d] [string range $d 0 16]",
+       "", "{s p} v29z 31 {key0 v0 key1 v1 k}", RC_OK},
   });
 }
 
