@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "console/platform.h"
 #include "console/tty.h"
@@ -42,13 +39,6 @@ void open_console(ConsoleState& c) {
 }  // namespace
 
 void PlatformBinaryStreams() { tty::binary_streams(); }
-
-void PlatformKeepFreedMemory() {
-#if defined(__GLIBC__)
-  constexpr int kKeptFreeBytes = 64 << 20;
-  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
-#endif
-}
 
 ConsoleState& console_state() {
   static ConsoleState state;

@@ -36,10 +36,6 @@ double PlatformTimeScale();
 // Standard input, output and error pass bytes unchanged (Windows' C library would translate
 // line ends); the programs call it first thing.
 void PlatformBinaryStreams();
-// Freed memory is kept for reuse up to a bound instead of going back to the system at once:
-// a script that builds and drops big texts or lists each round would otherwise pay page
-// faults every time. The programs call it first thing.
-void PlatformKeepFreedMemory();
 
 // ---------------------------------------------------------------- host
 // The machine's host name; false (errno set) when the system cannot give it.

@@ -8,7 +8,6 @@
 
 int RunGuardedMain(const char* program, std::function<int()> work) {
   PlatformBinaryStreams();
-  PlatformKeepFreedMemory();
   return RunWithLargeStack([&]() -> int {
     try {
       return work();
