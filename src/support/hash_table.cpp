@@ -46,7 +46,7 @@ uint32_t md5_fold(std::string_view key) {
 
 // The folds of recently hashed short keys, one per slot chosen by a cheap hash of the key:
 // the keys of a loop come back again and again, and a digest costs far more than a look here.
-constexpr size_t kMemoSlots = 16384;
+constexpr size_t kMemoSlots = 1024;
 constexpr size_t kMemoKeyBytes = 27;
 struct MemoSlot {
   uint8_t size_plus_one = 0;  // 0: empty
