@@ -5,7 +5,6 @@
 #include "control/commands.h"
 #include "control/condition.h"
 #include "interp/list_cache.h"
-#include "support/list.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
 #include "support/wildcard.h"
@@ -35,7 +34,6 @@ struct SwitchCall {
   std::string_view value;
   std::string_view command_word;  // the second word of the command, tested as an integer
   std::vector<std::string_view> pairs;
-  ListItems list;  // the elements of the list form
 };
 
 // Whether two texts match as numbers, as a glob, or as texts.
@@ -121,12 +119,9 @@ QUARN_HANDLER(quarnCommandSwitch) {
     int list_index = value_index + 1;
     while (take_option(argv[list_index], call.options)) ++list_index;
     // a switch in a loop meets the same pairs each time: their reading is kept with them
-    if (const ReadList* kept = kept_list(argv[list_index], ListReader::Main, 0)) {
+    // (an empty list has none, and no pairs)
+    if (const ReadList* kept = kept_list(argv[list_index], ListReader::Main, 0))
       call.pairs.assign(kept->items.begin(), kept->items.end());
-    } else {
-      read_list(argv[list_index], call.list);
-      call.pairs.assign(call.list.begin(), call.list.end());
-    }
     set_var(interp, "this", call.value);
     if (call.pairs.size() % 2 != 0) {
       quarnError(interp, "%s: Error: Odd number of switch argument pairs (%li)\r\n", argv[0].c_str(),

@@ -47,7 +47,7 @@ struct ReadList {
 constexpr size_t kMinCachedList = 256;
 
 // The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
-// null for a text shorter than `min_size`. Valid while the value's text is unchanged.
+// null for an empty text or one shorter than `min_size`. Valid while the value's text is unchanged.
 const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size = kMinCachedList);
 // The reading kept already, if any: null rather than reading the text now.
 const ReadList* existing_list(const Value& value, ListReader reader);
