@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/scratch_folder.h"
 #include "common/script_harness.h"
 #include "interp/interp.h"
 #include "interp/options.h"
@@ -91,8 +92,8 @@ TEST_F(DebugCommands, TraceLinesAroundTracedCommands) {
 }
 
 TEST_F(DebugCommands, TraceLogTakesTheLinesInstead) {
-  char dir[] = "/tmp/quarn_trace_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string dir = MakeScratchFolder("quarn_trace");
+  ASSERT_NE(dir, "");
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   ScriptOutcome out = RunScript("trace log enabled; trace add set; set x {a b}; trace log frob; set y 1; trace log disabled");

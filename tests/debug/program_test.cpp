@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/scratch_folder.h"
 #include "common/run_program.h"
 
 namespace {
@@ -13,9 +14,8 @@ namespace {
 class ScriptFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quarn_source_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = MakeScratchFolder("quarn_source");
+    ASSERT_NE(dir_, "");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string write(const std::string& name, const std::string& text) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/scratch_folder.h"
 #include "common/tmux_session.h"
 
 namespace {
@@ -22,8 +23,7 @@ const char* const kProcedure =
 class ScriptTerminal {
  public:
   explicit ScriptTerminal(const std::string& script) {
-    char pattern[] = "/tmp/quarn_step_XXXXXX";
-    if (mkdtemp(pattern)) dir_ = pattern;
+    dir_ = MakeScratchFolder("quarn_step");
     const std::string path = dir_ + "/step.qn";
     std::ofstream(path, std::ios::binary) << script;
     const char* quarn = std::getenv("QUARN_BIN");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scratch_folder.h"
 #include "common/script_harness.h"
 
 namespace {
@@ -23,9 +24,8 @@ struct FileCase {
 class FileCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/quarn_file_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir_ = name;
+    dir_ = MakeScratchFolder("quarn_file");
+    ASSERT_NE(dir_, "");
     for (const char* file : {"ding-1.wav", "lever-normal.wav", "notes.txt", ".hidden", "setup.EXE", "run.sh"})
       std::ofstream(dir_ + "/" + file) << "data";
     std::filesystem::create_directory(dir_ + "/sub");

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/scratch_folder.h"
+
 void FilesTest::SetUp() {
-  char name[] = "/tmp/quarn_streams_XXXXXX";
-  ASSERT_NE(::mkdtemp(name), nullptr);
-  dir_ = name;
+  dir_ = MakeScratchFolder("quarn_streams");
+  ASSERT_NE(dir_, "");
 }
 
 void FilesTest::TearDown() { std::filesystem::remove_all(dir_); }

@@ -11,15 +11,15 @@
 #include <fstream>
 #include <string>
 
+#include "common/scratch_folder.h"
 #include "common/script_harness.h"
 
 class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/quarn_files_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = MakeScratchFolder("quarn_files");
+    ASSERT_NE(root_, "");
     std::filesystem::current_path(root_);
     script_cases_both_ways = false;
   }

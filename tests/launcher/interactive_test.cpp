@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "common/scratch_folder.h"
 #include "common/tmux_session.h"
 #include "launcher/interactive.h"
 
@@ -22,9 +23,8 @@ class InteractiveTerminal : public ::testing::Test {
     const char* program = std::getenv("QUARN_BIN");
     ASSERT_NE(program, nullptr) << "QUARN_BIN is not set (run the tests through ctest)";
     quarn = program;
-    char made[] = "/tmp/quarn_home_XXXXXX";
-    ASSERT_NE(mkdtemp(made), nullptr);
-    folder = made;
+    folder = MakeScratchFolder("quarn_home");
+    ASSERT_NE(folder, "");
   }
   void TearDown() override {
     if (!folder.empty()) RunShell("rm -rf " + folder);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/scratch_folder.h"
 #include "run_program.h"
 
 TEST(QuarnProgramTest, UnreadableScriptEndsWithTwoAndNamesIt) {
@@ -145,8 +146,7 @@ namespace {
 class ScriptFolder {
  public:
   ScriptFolder() {
-    char name[] = "/tmp/quarn_scripts_XXXXXX";
-    if (mkdtemp(name)) path_ = name;
+    path_ = MakeScratchFolder("quarn_scripts");
   }
   ~ScriptFolder() {
     if (!path_.empty()) std::filesystem::remove_all(path_);

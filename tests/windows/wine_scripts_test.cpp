@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/scratch_folder.h"
 #include "common/tmux_session.h"
 #include "windows/wine.h"
 
@@ -152,9 +153,8 @@ class WineScripts : public ::testing::Test {
   void SetUp() override {
     const std::string why = WineUnavailableReason();
     if (!why.empty()) GTEST_SKIP() << "quarn.exe is not run under Wine: " << why;
-    char pattern[] = "/tmp/quarn-wine-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder = pattern;
+    folder = MakeScratchFolder("quarn-wine");
+    ASSERT_NE(folder, "");
   }
   void TearDown() override {
     std::error_code ignored;
