@@ -1,6 +1,7 @@
 // The list readings kept with a value.
 #include "interp/list_cache.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -35,21 +36,28 @@ void read_into(ReadList& list, std::string_view text, ListReader reader) {
     case ListReader::Fields: read_list_fields(text, list.items); break;
   }
 }
+
+// The reading kept for `reader`, else a plain one kept for another reader, else null.
+const ReadList* reading_for(const KeptLists& kept, std::string_view text, ListReader reader) {
+  if (const ReadList* own = kept.readings[static_cast<size_t>(reader)].get()) return own;
+  for (const std::unique_ptr<ReadList>& other : kept.readings)
+    if (other && other->plain(text)) return other.get();
+  return nullptr;
+}
 }  // namespace
 
 const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size) {
   if (value.empty() || value.size() < min_size) return nullptr;
-  std::unique_ptr<ReadList>& reading = kept_lists(value).readings[static_cast<size_t>(reader)];
-  if (!reading) {
-    reading = std::make_unique<ReadList>();
-    read_into(*reading, value.view(), reader);
-  }
-  return reading.get();
+  KeptLists& kept = kept_lists(value);
+  if (const ReadList* found = reading_for(kept, value.view(), reader)) return found;
+  auto reading = std::make_unique<ReadList>();
+  read_into(*reading, value.view(), reader);
+  return (kept.readings[static_cast<size_t>(reader)] = std::move(reading)).get();
 }
 
 const ReadList* existing_list(const Value& value, ListReader reader) {
   const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
-  return kept ? kept->readings[static_cast<size_t>(reader)].get() : nullptr;
+  return kept ? reading_for(*kept, value.view(), reader) : nullptr;
 }
 
 void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list) {
@@ -106,6 +114,12 @@ ValueForm* kept_extra(const Value& value) {
 
 void keep_extra(const Value& value, std::unique_ptr<ValueForm> form) {
   if (!value.empty()) kept_lists(value).extra = std::move(form);
+}
+
+bool ReadList::plain(std::string_view text) const {
+  if (plain_ == Written::Unknown)
+    plain_ = written_out(text) && std::all_of(items.begin(), items.end(), is_bare_element) ? Written::Yes : Written::No;
+  return plain_ == Written::Yes;
 }
 
 bool ReadList::written_out(std::string_view text) const {

@@ -34,10 +34,16 @@ struct ReadList {
   bool written_out(std::string_view text) const;
   // Marks a reading made for a text so written.
   void mark_written_out() const { written_out_ = Written::Yes; }
+  // Whether the text is written out as above and every element is bare (is_bare_element):
+  // every reader gives such a text these same elements, so this reading answers for all of
+  // them. Checked on the first request and kept.
+  bool plain(std::string_view text) const;
+  void mark_plain() const { written_out_ = plain_ = Written::Yes; }
 
  private:
   enum class Written : uint8_t { Unknown, No, Yes };
   mutable Written written_out_ = Written::Unknown;
+  mutable Written plain_ = Written::Unknown;
   mutable std::vector<int64_t> integers_;
   enum class Integer : uint8_t { Unread, None, Plain };
   mutable std::vector<Integer> integer_kinds_;
@@ -48,6 +54,7 @@ constexpr size_t kMinCachedList = 256;
 
 // The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
 // null for an empty text or one shorter than `min_size`. Valid while the value's text is unchanged.
+// A plain reading kept for another reader answers instead of a new one.
 const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size = kMinCachedList);
 // The reading kept already, if any: null rather than reading the text now.
 const ReadList* existing_list(const Value& value, ListReader reader);

@@ -219,10 +219,12 @@ QUARN_HANDLER(quarnCommandLRange) {
                static_cast<long>(last));
     return RC_ERROR;
   }
+  if (first > last) return quarnSetResult(interp, "");
+  const auto range = items.view().subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+  if (kept && kept->plain(argv[1]))  // the elements as they stand in the text
+    return quarnSetResult(interp, std::string_view(range.front().data(), range.back().data() + range.back().size()));
   std::string out;
-  if (first <= last)
-    write_list(out, items.view().subspan(static_cast<size_t>(first), static_cast<size_t>(last - first + 1)),
-               ListForm::Standard);
+  write_list(out, range, ListForm::Standard);
   return quarnSetResult(interp, std::move(out));
 }
 

@@ -1,12 +1,14 @@
 // Commands that make a changed list: lappend, lreverse, lremove, lreplace.
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <vector>
 #include <span>
 
 #include "support/list.h"
 #include "interp/command_args.h"
 #include "interp/list_append.h"
+#include "interp/list_cache.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
@@ -135,17 +137,59 @@ std::string written(const Range& elements, ListForm form) {
   write_list(out, elements, form);
   return out;
 }
+
+// Elements [head, tail) of a long plain list replaced by `added`, the new elements written out:
+// the text spliced from the old one (the same bytes as writing it again), and the reading
+// carried over when every new element is bare, so the next command does not read it again.
+ReturnCode set_spliced(Interp* interp, const Value& list, const ReadList& reading, size_t head, size_t tail,
+                       std::span<const Value> words, const std::string& added) {
+  const std::string_view text = list.view();
+  const ListItems& items = reading.items;
+  const auto place = [&](size_t i) { return static_cast<size_t>(items[i].data() - text.data()); };
+  const size_t kept_head = head == 0 ? 0 : place(head - 1) + items[head - 1].size();
+  const size_t resume = tail == items.size() ? text.size() : place(tail);
+  std::string out;
+  out.reserve(kept_head + added.size() + (text.size() - resume) + 2);
+  out.append(text.substr(0, kept_head));
+  const auto add_part = [&out](std::string_view part) {
+    if (part.empty()) return out.size();
+    if (!out.empty()) out += ' ';
+    const size_t at = out.size();
+    out.append(part);
+    return at;
+  };
+  const size_t added_at = add_part(added);
+  const size_t tail_at = add_part(text.substr(resume));
+  const Value result(std::move(out));
+  if (std::all_of(words.begin(), words.end(), [](const Value& w) { return is_bare_element(w); })) {
+    std::vector<std::string_view> inserted;
+    for (size_t at = added_at; const Value& word : words) {
+      inserted.push_back(result.view().substr(at, word.size()));
+      at += word.size() + 1;
+    }
+    auto carried = std::make_unique<ReadList>();
+    carried->items.take_replaced(items, text.data(), result.view().data(), head, tail, inserted,
+                                 static_cast<std::ptrdiff_t>(tail_at) - static_cast<std::ptrdiff_t>(resume));
+    carried->mark_plain();
+    keep_list(result, ListReader::Main, std::move(carried));
+  }
+  interp->result = result;
+  return RC_OK;
+}
 }  // namespace
 
 // lreplace list first last ?element ...?: last -1 inserts before the list.
 QUARN_HANDLER(quarnCommandLReplace) {
   QUARN_NEED_ARGS(4);
-  ListItems items;
-  read_list(argv[1], items);
+  ListItems read;
+  const ReadList* kept = kept_list(argv[1], ListReader::Main);
+  if (!kept) read_list(argv[1], read);
+  const ListItems& items = kept ? kept->items : read;
   const int64_t count = static_cast<int64_t>(items.size());
   const int64_t first = std::max<int64_t>(replace_index(argv[2], count), 0);
   const int64_t last = replace_index(argv[3], count);
-  const std::string added = written(std::span(argv + 4, static_cast<size_t>(argc - 4)), ListForm::Standard);
+  const std::span<const Value> words(argv + 4, static_cast<size_t>(argc - 4));
+  const std::string added = written(words, ListForm::Standard);
   if (count == 0) {
     if (first != 0) {
       quarnError(interp, "%s: List doesn't contain element %li\r\n", argv[0].c_str(), static_cast<long>(first));
@@ -167,6 +211,7 @@ QUARN_HANDLER(quarnCommandLReplace) {
   const std::span<const std::string_view> all = items.view();
   const size_t head = static_cast<size_t>(std::min(first, count));
   const size_t tail = static_cast<size_t>(std::min(last, count - 1) + 1);
+  if (kept && kept->plain(argv[1])) return set_spliced(interp, argv[1], *kept, head, tail, words, added);
   out = written(all.first(head), ListForm::List);
   append_part(out, added);
   append_part(out, written(all.subspan(tail), ListForm::Standard));

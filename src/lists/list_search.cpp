@@ -5,6 +5,7 @@
 
 #include "support/list.h"
 #include "interp/command_args.h"
+#include "interp/list_cache.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 #include "support/ascii.h"
@@ -77,8 +78,10 @@ QUARN_HANDLER(quarnCommandLSearch) {
     return RC_ERROR;
   }
   const std::string& pattern = argv[i + 1];
-  ListItems items;
-  read_list_depth(argv[i], items);
+  ListItems read;
+  const ReadList* kept = kept_list(argv[i], ListReader::Depth);
+  if (!kept) read_list_depth(argv[i], read);
+  const ListItems& items = kept ? kept->items : read;
   if (items.empty()) return quarnSetResult(interp, "-1");
   const size_t start = static_cast<size_t>(std::min<int64_t>(o.start, static_cast<int64_t>(items.size()) - 1));
   std::span<const std::string_view> part = items.view().subspan(start);

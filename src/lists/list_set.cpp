@@ -54,12 +54,6 @@ PathResult replace_at(std::string_view list, std::span<const std::string_view> p
   return {};
 }
 
-// An element every list reader reads back as itself between single blanks, and that
-// write_list_element writes as it stands.
-bool is_bare_element(std::string_view text) {
-  return !text.empty() && text.find_first_of(" \t\r\n{}\"\\[]$;") == std::string_view::npos;
-}
-
 // A reading of `fresh`, the text `old` with element `index` (at `start`) replaced by `shift`
 // bytes more, made from `reading`, the same reading of `old`.
 std::unique_ptr<ReadList> spliced_reading(const ReadList& reading, std::string_view old, std::string_view fresh,

@@ -348,6 +348,10 @@ bool written_braced(std::string_view element) {
 }
 }  // namespace
 
+bool is_bare_element(std::string_view element) {
+  return !element.empty() && element.find_first_of(" \t\r\n{}\"\\[]$;") == std::string_view::npos;
+}
+
 bool is_written_out(std::string_view text, std::span<const std::string_view> items) {
   size_t at = 0;
   for (size_t j = 0; j < items.size(); ++j) {
@@ -385,11 +389,13 @@ void expand_list_words(std::string_view word, std::vector<std::string>& words) {
   read_list(word, each);
 }
 
-void ListItems::take_spliced(const ListItems& from, const char* old_base, const char* new_base, size_t index,
-                             std::string_view replacement, std::ptrdiff_t shift) {
-  items_ = from.items_;
+void ListItems::take_replaced(const ListItems& from, const char* old_base, const char* new_base, size_t first,
+                              size_t end, std::span<const std::string_view> inserted, std::ptrdiff_t shift) {
   const std::ptrdiff_t moved = new_base - old_base;
-  for (size_t j = 0; j < index; ++j) items_[j] = {items_[j].data() + moved, items_[j].size()};
-  items_[index] = replacement;
-  for (size_t j = index + 1; j < items_.size(); ++j) items_[j] = {items_[j].data() + moved + shift, items_[j].size()};
+  const std::span<const std::string_view> old = from.items_;
+  items_.resize(old.size() - (end - first) + inserted.size());
+  std::string_view* out = items_.data();
+  for (size_t j = 0; j < first; ++j) *out++ = {old[j].data() + moved, old[j].size()};
+  for (const std::string_view item : inserted) *out++ = item;
+  for (size_t j = end; j < old.size(); ++j) *out++ = {old[j].data() + moved + shift, old[j].size()};
 }

@@ -35,7 +35,13 @@ class ListItems final : public ListSink {
   // `new_base` where element `index` became `replacement` (`shift` bytes longer): the
   // reading of the copy, made without reading it.
   void take_spliced(const ListItems& from, const char* old_base, const char* new_base, size_t index,
-                    std::string_view replacement, std::ptrdiff_t shift);
+                    std::string_view replacement, std::ptrdiff_t shift) {
+    take_replaced(from, old_base, new_base, index, index + 1, {&replacement, 1}, shift);
+  }
+  // The same for elements [first, end) of `from` replaced by `inserted` (views of the copy),
+  // the elements after them `shift` bytes further on.
+  void take_replaced(const ListItems& from, const char* old_base, const char* new_base, size_t first, size_t end,
+                     std::span<const std::string_view> inserted, std::ptrdiff_t shift);
   void clear();
   void reserve(size_t n) { items_.reserve(n); }
   size_t size() const { return items_.size(); }
@@ -87,6 +93,11 @@ size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty = 
 // Field reader: "{}" gives no element, a brace ends the word before it, trailing blanks
 // of an element are dropped.
 size_t read_list_fields(std::string_view text, ListSink& sink);
+
+// Whether every reader reads the element back as itself between single blanks, and every
+// writer form writes it as it stands: not empty, and no blank, brace, quote, backslash,
+// bracket, dollar, semicolon or line break.
+bool is_bare_element(std::string_view element);
 
 // Whether an element written alone in space form reads back unchanged as one element of
 // the brace-depth reader: not empty, and no blank, brace, quote or line break.

@@ -41,4 +41,25 @@ TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
       {LONG_LIST "lset l -2 q", "lset: Invalid index value -1 \r\n", "x7", RC_ERROR},
   });
 }
+
+// lreplace on a long list of bare words splices its text and carries its reading to the result;
+// lindex, llength, lrange and lsearch then read the carried reading.
+TEST(ListScripts, LreplaceOnALongListReadsBackAsWritten) {
+  ExpectScriptCases({
+      {LONG_LIST "set l [lreplace $l 2 3 a b c]; list [lindex $l 1] [lindex $l 4] [lindex $l 5] [llength $l] "
+                 "[lrange $l 1 5] [lsearch $l x5] [string range $l 0 13]",
+       "", "x1 c x4 101 {x1 a b c x4} 6 {x0 x1 a b c x4}", RC_OK},
+      {LONG_LIST "set l [lreplace $l 0 1]; set l [lreplace $l end end]; list [lindex $l 0] [lindex $l end] "
+                 "[llength $l] [string range $l 0 4] [string length $l]",
+       "", "x2 x98 97 {x2 x3} 379", RC_OK},
+      {LONG_LIST "set l [lreplace $l 200 200 t]; list [lindex $l 100] [llength $l] [lsearch $l t]", "", "t 101 100",
+       RC_OK},
+      {LONG_LIST "set l [lreplace $l 1 1 {p q} r]; list [lindex $l 1] [lindex $l 2] [lindex $l 3] [lrange $l 0 2]", "",
+       "{p q} r x2 {x0 {p q} r}", RC_OK},
+      {LONG_LIST "for {set i 0} {< $i 50} {incr i} {set l [lreplace $l $i $i y$i]}; "
+                 "list [lindex $l 49] [lindex $l 50] [lsearch $l y7] [llength $l] [string length $l]",
+       "", "y49 x50 7 100 389", RC_OK},
+      {LONG_LIST "set m $l; set l [lreplace $l 5 5 q]; list [lindex $m 5] [lindex $l 5]", "", "x5 q", RC_OK},
+  });
+}
 }  // namespace
