@@ -403,7 +403,10 @@ ReturnCode quarnSetVar(Interp* interp, std::string_view name, std::optional<std:
   Var* var = quarnGetVar(interp, name);
   if (!value) {
     if (!var) return fail(interp, report, "%s: Variable '%s' not found\r\n", name);
-    return quarnSetResult(interp, read_value(var));
+    if (var->type != VT_AUTO && var->type != VT_FIELD && var->type != VT_DICTIONARY)
+      return quarnSetResult(interp, read_value(var));
+    interp->result = var->value;  // shared, with what is kept with it
+    return RC_OK;
   }
   if (var) return write_var(interp, var, name, *value, report, source);
   if (!name.empty()) {  // missing: made in the frame the name selects, without a second search

@@ -38,10 +38,11 @@ bool read_var(Interp* interp, const Value& name, Value& out) {
   return found;
 }
 
-ReturnCode write_var(Interp* interp, const Value& name, const std::string& text) {
-  const ReturnCode code = quarnSetVar(interp, name.view(), std::string_view(text), true);
+ReturnCode write_var(Interp* interp, const Value& name, const Value& value) {
+  const ReturnCode code = quarnSetVar(interp, name.view(), value.view(), true, &value);
   if (code != RC_OK) return code;
-  return quarnSetResult(interp, text);
+  interp->result = value;
+  return RC_OK;
 }
 
 // The value at the path of keys argv[from, to) in dictionary `text`; false (reported) when a
@@ -135,40 +136,55 @@ bool change_path(const DictCall& c, const Value& dict, const Value* keys, int n,
   return true;
 }
 
-// The text of `dict` (read as `reading`) with `key` set to `value` as a builder of it would
-// write it, made by changing the text in place when the text is its pairs written out: the
-// value's place rewritten, or the pair added at the end. False, with `out` untouched, otherwise.
+// `dict` (read as `reading`) with `key` set to `value` as a builder of it would write it, made
+// by changing the text in place when the text is its pairs written out: the value's place
+// rewritten, or the pair added at the end. The reading goes over to the new text when the new
+// words are bare, so a loop of changes does not read the dictionary again. False, with `out`
+// untouched, when the text is not so written.
 bool set_in_text(const Value& dict, const DictReading& reading, std::string_view key, std::string_view value,
-                 std::string& out) {
+                 Value& out) {
   const std::string_view text = dict.view();
-  const std::string_view* old = reading.find(key);
-  if ((old && old->empty()) || reading.items.size() != 2 * reading.pairs.size() ||
-      !is_written_out(text, reading.items.view()))
+  const std::ptrdiff_t pair = reading.pair_of(key);
+  const std::string_view* old = pair < 0 ? nullptr : &reading.pairs[static_cast<size_t>(pair)].second;
+  if ((old && old->empty()) || reading.items.size() != 2 * reading.pairs.size() || !reading.written_out(text))
     return false;
+  std::string fresh;
+  size_t placed_at;  // where the first new word starts in fresh
   if (old) {
     const WrittenPlace place = written_place(text, *old);
-    out.reserve(text.size() - place.size + value.size() + 2);
-    out.assign(text.substr(0, place.start));
-    write_list_element(out, value, ListForm::Standard);
-    out.append(text.substr(place.start + place.size));
-    return true;
+    fresh.reserve(text.size() - place.size + value.size() + 2);
+    fresh.assign(text.substr(0, place.start));
+    placed_at = fresh.size();
+    write_list_element(fresh, value, ListForm::Standard);
+    fresh.append(text.substr(place.start + place.size));
+  } else {
+    fresh.reserve(text.size() + key.size() + value.size() + 6);
+    fresh.assign(text);
+    if (!text.empty()) fresh += ' ';
+    placed_at = fresh.size();
+    write_list_element(fresh, key, ListForm::Standard);
+    fresh += ' ';
+    write_list_element(fresh, value, ListForm::Standard);
   }
-  out.reserve(text.size() + key.size() + value.size() + 6);
-  out.assign(text);
-  if (!text.empty()) out += ' ';
-  write_list_element(out, key, ListForm::Standard);
-  out += ' ';
-  write_list_element(out, value, ListForm::Standard);
+  out = Value(std::move(fresh));
+  DictReading* next = is_bare_element(value) && (old || is_bare_element(key)) ? keep_dict_reading(out) : nullptr;
+  if (!next) return true;
+  const std::string_view now = out.view();
+  if (old)
+    reading.carry(text, now, 2 * static_cast<size_t>(pair) + 1, now.substr(placed_at, value.size()), {}, *next);
+  else
+    reading.carry(text, now, reading.items.size(), now.substr(placed_at, key.size()),
+                  now.substr(placed_at + key.size() + 1, value.size()), *next);
   return true;
 }
 
-// The text of a dictionary with one key set, in place when it may be, else through a builder.
-std::string with_key_set(const Value& dict, const DictReading& reading, std::string_view key, std::string_view value) {
-  std::string out;
+// A dictionary with one key set, in place when it may be, else through a builder.
+Value with_key_set(const Value& dict, const DictReading& reading, std::string_view key, std::string_view value) {
+  Value out;
   if (set_in_text(dict, reading, key, value, out)) return out;
   DictBuilder builder(reading);
   builder.set(key, value);
-  return builder.text();
+  return Value(builder.text());
 }
 
 ReturnCode dict_set(DictCall& c) {
@@ -183,7 +199,7 @@ ReturnCode dict_set(DictCall& c) {
     if (!reading.odd) return write_var(c.interp, c.argv[2], with_key_set(dict, reading, c.argv[3].view(), value));
   }
   if (!change_path(c, dict, c.argv + 3, c.argc - 4, &value, out)) return RC_ERROR;
-  return write_var(c.interp, c.argv[2], out);
+  return write_var(c.interp, c.argv[2], Value(std::move(out)));
 }
 
 ReturnCode dict_unset(DictCall& c) {
@@ -192,7 +208,7 @@ ReturnCode dict_unset(DictCall& c) {
   read_var(c.interp, c.argv[2], dict);
   std::string out;
   if (!change_path(c, dict, c.argv + 3, c.argc - 3, nullptr, out)) return RC_ERROR;
-  return write_var(c.interp, c.argv[2], out);
+  return write_var(c.interp, c.argv[2], Value(std::move(out)));
 }
 
 // keys and values: argv[3] an optional wildcard pattern on what is listed.
@@ -375,7 +391,7 @@ ReturnCode dict_incr(DictCall& c) {
 }
 
 struct DictSubcommand {
-  const char* name;
+  std::string_view name;
   ReturnCode (*run)(DictCall& c);
 };
 const DictSubcommand kSubcommands[] = {
@@ -393,9 +409,9 @@ QUARN_HANDLER(quarnCommandDict) {
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   DictCall call{interp, argc, argv};
   for (const DictSubcommand& sub : kSubcommands)
-    if (argv[1] == sub.name) return sub.run(call);
+    if (argv[1].view() == sub.name) return sub.run(call);
   std::string names;
-  for (const DictSubcommand& sub : kSubcommands) names += std::string(names.empty() ? "" : ", ") + sub.name;
+  for (const DictSubcommand& sub : kSubcommands) names.append(names.empty() ? "" : ", ").append(sub.name);
   quarnError(interp, "%s: unknown subcommand \"%s\": must be %s\r\n", argv[0].c_str(), argv[1].c_str(), names.c_str());
   return RC_ERROR;
 }

@@ -16,36 +16,70 @@ struct KeptDict final : ValueForm {
 
 void read_dict(std::string_view text, DictReading& out) {
   read_list(text, out.items);
-  const size_t n = out.items.size();
-  out.odd = n % 2 != 0;
-  if (out.odd) return;
-  out.pairs.reserve(n / 2);
+  out.odd = out.items.size() % 2 != 0;
+  if (!out.odd) out.index_pairs();
+}
+
+void DictReading::index_pairs() {
+  const size_t n = items.size();
+  pairs.clear();
+  pairs.reserve(n / 2);
   size_t size = 4;
   while (size < n) size *= 2;  // n: twice the keys at most
-  out.slots.assign(size, 0);
+  slots.assign(size, 0);
   for (size_t i = 0; i < n; i += 2) {
-    const std::string_view key = out.items[i], value = out.items[i + 1];
-    const uint32_t hash = DictReading::hash_key(key);
-    uint64_t& slot = out.slots[out.slot_of(key, hash)];
+    const std::string_view key = items[i], value = items[i + 1];
+    const uint32_t hash = hash_key(key);
+    uint64_t& slot = slots[slot_of(key, hash)];
     if (slot) {
-      out.pairs[DictReading::position(slot)].second = value;
+      pairs[position(slot)].second = value;
       continue;
     }
-    slot = DictReading::make_slot(hash, out.pairs.size());
-    out.pairs.emplace_back(key, value);
+    slot = make_slot(hash, pairs.size());
+    pairs.emplace_back(key, value);
   }
 }
 
+bool DictReading::written_out(std::string_view text) const {
+  if (written_out_ == Written::Unknown) written_out_ = is_written_out(text, items.view()) ? Written::Yes : Written::No;
+  return written_out_ == Written::Yes;
+}
+
+void DictReading::carry(std::string_view old, std::string_view fresh, size_t at, std::string_view placed,
+                        std::string_view added_value, DictReading& next) const {
+  const std::string_view added[] = {placed, added_value};
+  const bool adds = at == items.size();
+  next.items.take_replaced(items, old.data(), fresh.data(), at, adds ? at : at + 1, std::span(added, adds ? 2 : 1),
+                           static_cast<std::ptrdiff_t>(fresh.size()) - static_cast<std::ptrdiff_t>(old.size()));
+  next.pairs.reserve(next.items.size() / 2);
+  for (size_t i = 0; i < next.items.size(); i += 2) next.pairs.emplace_back(next.items[i], next.items[i + 1]);
+  if (adds && 2 * next.pairs.size() > slots.size()) {
+    next.index_pairs();
+  } else {
+    next.slots = slots;
+    if (adds) next.slots[next.slot_of(placed, hash_key(placed))] = make_slot(hash_key(placed), next.pairs.size() - 1);
+  }
+  next.written_out_ = Written::Yes;
+}
+
 const DictReading& dict_reading(const Value& value, DictReading& scratch) {
+  if (auto* kept = dynamic_cast<KeptDict*>(kept_extra(value))) return kept->reading;
   if (value.size() < kMinKeptDict) {
     read_dict(value.view(), scratch);
     return scratch;
   }
-  if (auto* kept = dynamic_cast<KeptDict*>(kept_extra(value))) return kept->reading;
   auto fresh = std::make_unique<KeptDict>();
   read_dict(value.view(), fresh->reading);
   const DictReading& reading = fresh->reading;
   keep_extra(value, std::move(fresh));
+  return reading;
+}
+
+DictReading* keep_dict_reading(const Value& value) {
+  if (value.empty()) return nullptr;
+  auto kept = std::make_unique<KeptDict>();
+  DictReading* reading = &kept->reading;
+  keep_extra(value, std::move(kept));
   return reading;
 }
 

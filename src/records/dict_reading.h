@@ -23,11 +23,26 @@ struct DictReading {
   std::vector<uint64_t> slots;
   bool odd = false;  // an odd number of elements: not a dictionary
 
+  // Whether the text read is its pairs written out (is_written_out): checked on the first
+  // request and kept.
+  bool written_out(std::string_view text) const;
+  // Fills `next` (empty) with the reading of `fresh`, made from the text this reading read
+  // (`old`, written out, no key repeated) by writing element `at` again as `placed` (a view of
+  // fresh), or, when `at` is the element count, by adding the pair `placed` and `added_value`;
+  // every other element keeps its bytes, those after the change moved by the change in length.
+  void carry(std::string_view old, std::string_view fresh, size_t at, std::string_view placed,
+             std::string_view added_value, DictReading& next) const;
+
+  // The position of a key's pair, or -1.
+  std::ptrdiff_t pair_of(std::string_view key) const {
+    if (slots.empty()) return -1;
+    const uint64_t slot = slots[slot_of(key, hash_key(key))];
+    return slot ? static_cast<std::ptrdiff_t>(position(slot)) : -1;
+  }
   // The value of a key, or null.
   const std::string_view* find(std::string_view key) const {
-    if (slots.empty()) return nullptr;
-    const uint64_t slot = slots[slot_of(key, hash_key(key))];
-    return slot ? &pairs[position(slot)].second : nullptr;
+    const std::ptrdiff_t at = pair_of(key);
+    return at < 0 ? nullptr : &pairs[static_cast<size_t>(at)].second;
   }
   static uint32_t hash_key(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
   static size_t position(uint64_t slot) { return static_cast<size_t>(static_cast<uint32_t>(slot) - 1); }
@@ -40,7 +55,18 @@ struct DictReading {
       if (!slot || ((slot >> 32) == hash && pairs[position(slot)].first == key)) return i;
     }
   }
+  // Fills pairs and slots from items (an even number of them); a repeated key keeps its first
+  // position and its last value.
+  void index_pairs();
+
+ private:
+  enum class Written : uint8_t { Unknown, No, Yes };
+  mutable Written written_out_ = Written::Unknown;
 };
+
+// An empty reading kept with `value` (null for an empty text), for whoever wrote its text to
+// fill in with what read_dict would give.
+DictReading* keep_dict_reading(const Value& value);
 
 // Reads text into `out` (which must be empty).
 void read_dict(std::string_view text, DictReading& out);

@@ -395,7 +395,11 @@ void ListItems::take_replaced(const ListItems& from, const char* old_base, const
   const std::span<const std::string_view> old = from.items_;
   items_.resize(old.size() - (end - first) + inserted.size());
   std::string_view* out = items_.data();
-  for (size_t j = 0; j < first; ++j) *out++ = {old[j].data() + moved, old[j].size()};
+  // an empty element may view no place in the text: it stays as it is
+  const auto place = [](std::string_view item, std::ptrdiff_t by) {
+    return item.empty() ? item : std::string_view(item.data() + by, item.size());
+  };
+  for (size_t j = 0; j < first; ++j) *out++ = place(old[j], moved);
   for (const std::string_view item : inserted) *out++ = item;
-  for (size_t j = end; j < old.size(); ++j) *out++ = {old[j].data() + moved + shift, old[j].size()};
+  for (size_t j = end; j < old.size(); ++j) *out++ = place(old[j], moved + shift);
 }

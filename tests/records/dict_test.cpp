@@ -47,6 +47,12 @@ TEST(DictScripts, ChangingVariables) {
       {"set d {}; for {set i 0} {< $i 30} {incr i} {dict set d key$i v$i}; dict incr d n 2; dict set d key7 {s p};"
        " dict append d key29 z; list [dict get $d key7] [dict get $d key29] [dict size $d] [string range $d 0 16]",
        "", "{s p} v29z 31 {key0 v0 key1 v1 k}", RC_OK},
+      // the reading carried from change to change answers for every key, moved or added
+      {"set d {}; for {set i 0} {< $i 12} {incr i} {dict set d k$i $i}; set e $d; dict set d k3 longer_value; "
+       "dict incr d k10 100; dict set d k5 {}; dict set d k6 x; list [dict get $d k2] [dict get $d k3] [dict get $d k4] "
+       "[dict get $d k10] [dict get $d k11] [dict get $d k5] [dict get $d k6] [dict size $d] [dict keys $d k1*] "
+       "[dict get $e k3] [dict exists $d k12]",
+       "", "2 longer_value 4 110 11 {} x 12 {k1 k10 k11} 3 0", RC_OK},
   });
 }
 
