@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "console/console.h"
@@ -14,19 +15,30 @@
 #include "support/list.h"
 
 namespace {
+// Shorter lists are read again on each run: too short to be worth keeping.
+constexpr size_t kMinKeptForeachList = 16;
+
 // One varlist/list pair, read once before the loop: the list's kept reading when it has one
 // (its elements' integers go with them), else read here.
+// Both readings are kept with their words, so a foreach run again and again (an inner loop)
+// reads its variable names and an unchanged list once.
 struct ForeachPair {
-  ListItems vars;
+  std::span<const std::string_view> vars;
+  ListItems read_vars;
   std::vector<VarSlot> slots;  // one per variable
   const ReadList* kept = nullptr;
   ListItems read;
   size_t next = 0;
 
   ForeachPair(const Value& names, const Value& list) {
-    read_list_depth(names, vars);
+    if (const ReadList* kept_names = kept_list(names, ListReader::Depth, 0)) {
+      vars = kept_names->items.view();
+    } else {
+      read_list_depth(names, read_vars);
+      vars = read_vars.view();
+    }
     slots.resize(vars.size());
-    kept = existing_list(list, ListReader::Depth);
+    kept = kept_list(list, ListReader::Depth, kMinKeptForeachList);
     if (!kept) read_list_depth(list, read);
   }
   const ListItems& values() const { return kept ? kept->items : read; }

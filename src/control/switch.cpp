@@ -1,5 +1,8 @@
 // switch ?options? value {pattern body ...} | switch ?options? value pattern body ...
+#include <memory>
+#include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "control/commands.h"
@@ -20,6 +23,7 @@ struct SwitchOptions {
 
 // Option words set flags and return true; "--" is ignored the same way.
 bool take_option(std::string_view word, SwitchOptions& options) {
+  if (word.empty() || word[0] != '-') return false;
   if (ascii_iequals(word, "-exact")) options.glob = false;
   else if (ascii_iequals(word, "-glob")) options.glob = true;
   else if (ascii_iequals(word, "-nocase")) options.nocase = true;
@@ -28,31 +32,60 @@ bool take_option(std::string_view word, SwitchOptions& options) {
   return true;
 }
 
+// The bodies of a pattern/body list as values, kept with the list so that each keeps its
+// compiled form: a switch in a loop runs them without finding them again. Made on first use.
+struct SwitchBodies final : ValueForm {
+  std::vector<Value> bodies;  // by pair
+};
+
 // What the command was given: flags, the value and the pattern/body words.
 struct SwitchCall {
   SwitchOptions options;
   std::string_view value;
-  std::string_view command_word;  // the second word of the command, tested as an integer
-  std::vector<std::string_view> pairs;
+  bool value_is_float = false;        // the value reads as a float
+  bool command_word_integer = false;  // the second word of the command is an integer
+  std::span<const std::string_view> pairs;
+  std::vector<std::string_view> separate_pairs;  // the pairs given as separate words
+  SwitchBodies* kept_bodies = nullptr;           // the pairs given as a list
 };
 
 // Whether two texts match as numbers, as a glob, or as texts.
 bool pattern_matches(const SwitchCall& call, std::string_view pattern) {
   std::string_view value = call.value;
-  if (is_float_text(pattern) || is_float_text(value)) return read_float(pattern) == read_float(value);
-  if (number_kind(pattern) == NK_INTEGER && number_kind(call.command_word) == NK_INTEGER)
+  if (call.value_is_float || is_float_text(pattern)) return read_float(pattern) == read_float(value);
+  if (call.command_word_integer && number_kind(pattern) == NK_INTEGER)
     return read_integer(pattern) == read_integer(value);
   if (call.options.glob) return wildcard_match(value, pattern, call.options.nocase);
   return call.options.nocase ? ascii_iequals(pattern, value) : pattern == value;
 }
 
-// Runs a chosen body; the result is the value when a bracket stopped short inside it.
-ReturnCode run_body(Interp* interp, const SwitchCall& call, std::string_view body) {
+// Runs the body of pair `pair`; the result is the value when a bracket stopped short inside it.
+ReturnCode run_body(Interp* interp, const SwitchCall& call, size_t pair) {
+  const std::string_view body = call.pairs[2 * pair + 1];
   if (body.empty()) return quarnSetResult(interp, "");
   if (body == "{}") return RC_OK;
-  ReturnCode code = quarnEval(interp, body);
+  ReturnCode code;
+  if (call.kept_bodies) {
+    Value& kept = call.kept_bodies->bodies[pair];
+    if (kept.empty()) kept = Value(body);
+    const Value held = kept;  // the body may run a switch on the same list
+    code = quarnEval(interp, held);
+  } else {
+    code = quarnEval(interp, body);
+  }
   if (interp->last_subst_code != RC_OK) quarnSetResult(interp, call.value);
   return code == RC_RETURN ? RC_OK : code;
+}
+
+// The kept bodies of a pattern/body list value holding `pairs` pairs.
+SwitchBodies* bodies_of(const Value& list, size_t pairs) {
+  ValueForm* extra = kept_extra(list);
+  if (extra && typeid(*extra) == typeid(SwitchBodies)) return static_cast<SwitchBodies*>(extra);
+  auto fresh = std::make_unique<SwitchBodies>();
+  fresh->bodies.resize(pairs);
+  SwitchBodies* bodies = fresh.get();
+  keep_extra(list, std::move(fresh));
+  return kept_extra(list) == bodies ? bodies : nullptr;
 }
 
 // The pattern a pair is compared with: "$name" reads a variable, -eval evaluates it.
@@ -76,12 +109,12 @@ ReturnCode run_pairs(Interp* interp, const SwitchCall& call) {
     std::string_view pattern = handed_on ? call.value : call.pairs[i];
     const std::string_view body = call.pairs[i + 1];
     if (ascii_iequals(pattern, "default")) {
-      if (i + 2 == count) return run_body(interp, call, body);
+      if (i + 2 == count) return run_body(interp, call, i / 2);
       quarnError(interp, "switch: default statement must appear last\n");
       return RC_ERROR;
     }
     if (fall_through) {
-      if (body != "-") return run_body(interp, call, body);
+      if (body != "-") return run_body(interp, call, i / 2);
       continue;
     }
     if (!handed_on && resolve_pattern(interp, call, pattern, storage) != RC_OK) return RC_ERROR;
@@ -91,7 +124,7 @@ ReturnCode run_pairs(Interp* interp, const SwitchCall& call) {
       continue;
     }
     if (!pattern_matches(call, pattern)) continue;
-    if (body != "-") return run_body(interp, call, body);
+    if (body != "-") return run_body(interp, call, i / 2);
     fall_through = true;
   }
   quarnError(interp, kNoMatch, std::string(call.value).c_str());
@@ -104,7 +137,6 @@ QUARN_HANDLER(quarnCommandSwitch) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
   SwitchCall call;
-  call.command_word = argv[1];
   int value_index = 0, plain_words = 0;
   for (int i = 1; i < argc; ++i) {
     if (take_option(argv[i], call.options)) continue;
@@ -115,22 +147,26 @@ QUARN_HANDLER(quarnCommandSwitch) {
     return RC_ERROR;
   }
   call.value = argv[value_index];
+  call.value_is_float = is_float_text(call.value);
+  call.command_word_integer = number_kind(argv[1]) == NK_INTEGER;
   if (plain_words == 2) {
     int list_index = value_index + 1;
     while (take_option(argv[list_index], call.options)) ++list_index;
     // a switch in a loop meets the same pairs each time: their reading is kept with them
     // (an empty list has none, and no pairs)
-    if (const ReadList* kept = kept_list(argv[list_index], ListReader::Main, 0))
-      call.pairs.assign(kept->items.begin(), kept->items.end());
-    set_var(interp, "this", call.value);
+    if (const ReadList* kept = kept_list(argv[list_index], ListReader::Main, 0)) call.pairs = kept->items.view();
+    thread_local VarSlot this_slot;  // a switch in a loop finds the variable once
+    set_var_slot(interp, "this", call.value, this_slot);
     if (call.pairs.size() % 2 != 0) {
       quarnError(interp, "%s: Error: Odd number of switch argument pairs (%li)\r\n", argv[0].c_str(),
                  static_cast<long>(call.pairs.size()));
       return RC_ERROR;
     }
+    if (!call.pairs.empty()) call.kept_bodies = bodies_of(argv[list_index], call.pairs.size() / 2);
   } else {
     for (int i = value_index + 1; i < argc; ++i)
-      if (argv[i] != "--") call.pairs.push_back(argv[i]);
+      if (argv[i] != "--") call.separate_pairs.push_back(argv[i]);
+    call.pairs = call.separate_pairs;
     if (call.pairs.size() % 2 != 0) return quarnArgError(interp, argc, argv, argv[0].c_str());
   }
   if (call.pairs.empty()) {

@@ -26,6 +26,11 @@ TEST(Switch, Matching) {
       {"switch 0x10 {16 {set r hex}}", "", "hex", RC_OK},
       {"set p x; switch x {$p {set r var}}", "", "var", RC_OK},
       {"switch hi {hi {set r $this}}", "", "hi", RC_OK},
+      // bodies kept with the list stay right when the list also serves as a dictionary, and
+      // `this` is set in the frame the switch runs in
+      {"set l {a {set r 1} b {set r 2}}; list [switch a $l] [dict get $l b] [switch b $l] [switch a $l]", "",
+       "1 {set r 2} 2 1", RC_OK},
+      {"proc p {v} {switch $v {x {set this}}}; list [p x] [switch y {y {set this}}] [p x] $this", "", "x y x y", RC_OK},
       {"switch b {a {set r 1} b {} c {set r 3}}", "", "", RC_OK},
       {"switch b {a {set r 1} b {{}} c {set r 3}}", "", "", RC_OK},
       // Options anywhere; with the list form they may follow the list.
