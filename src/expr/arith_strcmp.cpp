@@ -18,15 +18,17 @@ struct StrCmpName {
 };
 
 StrCmpName parse_name(std::string_view n) {
-  static constexpr struct {
-    char first, second;
-    Relation relation;
-  } kRelations[] = {{'e', 'q', Relation::Eq}, {'n', 'e', Relation::Ne}, {'l', 't', Relation::Lt},
-                    {'g', 't', Relation::Gt}, {'l', 'e', Relation::Le}, {'g', 'e', Relation::Ge}};
   StrCmpName out{Relation::Eq, Variant::Plain};
   if (n.size() < 2 || n.size() > 3) return out;
-  for (const auto& r : kRelations)
-    if (n[0] == r.first && n[1] == r.second) out = {r.relation, Variant::Plain, true};
+  switch (n[0] << 8 | n[1]) {
+    case 'e' << 8 | 'q': out = {Relation::Eq, Variant::Plain, true}; break;
+    case 'n' << 8 | 'e': out = {Relation::Ne, Variant::Plain, true}; break;
+    case 'l' << 8 | 't': out = {Relation::Lt, Variant::Plain, true}; break;
+    case 'g' << 8 | 't': out = {Relation::Gt, Variant::Plain, true}; break;
+    case 'l' << 8 | 'e': out = {Relation::Le, Variant::Plain, true}; break;
+    case 'g' << 8 | 'e': out = {Relation::Ge, Variant::Plain, true}; break;
+    default: break;
+  }
   if (n.size() == 3) {
     out.variant = n[2] == 'i' ? Variant::NoCase : Variant::Length;
     bool length_ok = out.relation == Relation::Eq || out.relation == Relation::Ne;
@@ -34,7 +36,6 @@ StrCmpName parse_name(std::string_view n) {
   }
   return out;
 }
-
 
 // Byte-wise order of a and b (as unsigned characters), folding A-Z when asked.
 int compare_text(std::string_view a, std::string_view b, bool fold) {
@@ -47,8 +48,8 @@ int compare_text(std::string_view a, std::string_view b, bool fold) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-std::string_view operand(const std::string& word) {
-  return word == "{}" || word == "\"\"" ? std::string_view() : std::string_view(word);
+std::string_view operand(std::string_view word) {
+  return word.size() == 2 && (word == "{}" || word == "\"\"") ? std::string_view() : word;
 }
 }  // namespace
 

@@ -28,7 +28,7 @@ const CommandSpec kCommands[] = {
     {"hextoint", quarnCommandHexToInt},
     // numbers as text
     {"comma", quarnCommandComma},
-    {"cmp", quarnCommandCmp},
+    {"cmp", quarnCommandCmp, quarnQuickCmp},
     {"inrange", quarnCommandInRange},
     {"long_to_ip", quarnCommandLongToIp},
     {"ip_to_long", quarnCommandIpToLong},

@@ -21,6 +21,7 @@ QUARN_HANDLER(quarnCommandHexToInt);
 // numbers as text
 QUARN_HANDLER(quarnCommandComma);
 QUARN_HANDLER(quarnCommandCmp);
+QUARN_QUICK(quarnQuickCmp);
 QUARN_HANDLER(quarnCommandInRange);
 QUARN_HANDLER(quarnCommandLongToIp);
 QUARN_HANDLER(quarnCommandIpToLong);

@@ -12,6 +12,7 @@
 #include "strings/text_args.h"
 #include "expr/command_util.h"
 #include "support/number_chars.h"
+#include "interp/direct_ops.h"
 #include "support/ascii.h"
 #include "text/number_words.h"
 #include "text/text_commands.h"
@@ -61,20 +62,35 @@ QUARN_HANDLER(quarnCommandComma) {
   return quarnSetResult(interp, std::move(out));
 }
 
+namespace {
+// -1, 0 or 1 as a sorts before, with or after b (unsigned bytes, A-Z folded when asked).
+int compare_bytes(std::string_view a, std::string_view b, bool nocase) {
+  int order = 0;
+  if (!nocase) {
+    order = a.compare(b);  // unsigned bytes, as memcmp
+  } else {
+    for (size_t i = 0; order == 0 && i < std::min(a.size(), b.size()); ++i)
+      order = static_cast<int>(ascii_lower(static_cast<unsigned char>(a[i]))) -
+              static_cast<int>(ascii_lower(static_cast<unsigned char>(b[i])));
+    if (order == 0) order = a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  }
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+}  // namespace
+
 // cmp a b ?-nocase?: -1, 0 or 1 as a sorts before, with or after b (unsigned bytes).
 QUARN_HANDLER(quarnCommandCmp) {
   if (argc < 3 || argc > 4 || (argc == 4 && !is_option(argv[3], "-nocase")))
     return quarnArgError(interp, argc, argv, argv[0].c_str());
-  const std::string_view a = argv[1], b = argv[2];
-  const bool nocase = argc == 4;
-  int order = 0;
-  for (size_t i = 0; order == 0 && i < std::min(a.size(), b.size()); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (nocase) x = ascii_lower(x), y = ascii_lower(y);
-    order = x < y ? -1 : x > y ? 1 : 0;
-  }
-  if (order == 0) order = a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-  return quarnSetResult(interp, order < 0 ? "-1" : order > 0 ? "1" : "0");
+  return quarnSetResultInteger(interp, compare_bytes(argv[1], argv[2], argc == 4));
+}
+
+// Two words: compared as the handler compares them.
+QUARN_QUICK(quarnQuickCmp) {
+  if (argc != 3) return false;
+  ResultNow{interp}.integer(compare_bytes(argv[1], argv[2], false));
+  code = RC_OK;
+  return true;
 }
 
 // inrange value low high: "1" when low <= value <= high (bounds in either order); as

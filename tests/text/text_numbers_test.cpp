@@ -21,6 +21,7 @@ TEST(TextNumbers, CommaCmpAndInRange) {
       {"cmp abc abc", "", "0", RC_OK},
       {"cmp ab abc", "", "-1", RC_OK},
       {"cmp ABC abc -nocase", "", "0", RC_OK},
+      {"cmp abd ABC -nocase", "", "1", RC_OK},
       {"cmp a [chr 200]", "", "-1", RC_OK},
       {"inrange 5 1 10", "", "1", RC_OK},
       {"inrange 10 1 10", "", "1", RC_OK},
