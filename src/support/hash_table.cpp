@@ -2,6 +2,7 @@
 #include "support/hash_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 
 #include "support/diagnostics.h"
@@ -140,6 +141,49 @@ void hash_table::link_slot(std::vector<Chain>& buckets, const Slot& slot) {
   ++entry_count_;
 }
 
+// ---------------------------------------------------------------- the folded index
+int32_t hash_table::find_indexed(std::string_view key, uint32_t folded, bool& variant) const {
+  variant = false;
+  if (index_.empty()) return -1;
+  const size_t mask = index_.size() - 1;
+  for (size_t i = folded & mask;; i = (i + 1) & mask) {
+    const IndexEntry& entry = index_[i];
+    if (entry.node == kEmpty) return -1;
+    if (entry.node == kGone || entry.folded != folded) continue;
+    const std::string& k = nodes_[static_cast<size_t>(entry.node)].key;
+    if (k == key) return entry.node;
+    variant = variant || ascii_iequals(k, key);
+  }
+}
+
+void hash_table::grow_index() {
+  std::vector<IndexEntry> old;
+  old.swap(index_);
+  index_.assign(std::bit_ceil(std::max<size_t>(16, 4 * static_cast<size_t>(entry_count_ + 1))), IndexEntry{0, kEmpty});
+  index_used_ = 0;
+  for (const IndexEntry& entry : old)
+    if (entry.node >= 0) index_node(entry.folded, entry.node);
+}
+
+void hash_table::index_node(uint32_t folded, int32_t node) {
+  if (2 * (index_used_ + 1) > index_.size()) grow_index();
+  const size_t mask = index_.size() - 1;
+  size_t i = folded & mask;
+  while (index_[i].node != kEmpty) i = (i + 1) & mask;
+  index_[i] = {folded, node};
+  ++index_used_;
+}
+
+void hash_table::unindex_node(uint32_t folded, int32_t node) {
+  if (index_.empty()) return;
+  const size_t mask = index_.size() - 1;
+  for (size_t i = folded & mask; index_[i].node != kEmpty; i = (i + 1) & mask)
+    if (index_[i].node == node) {
+      index_[i].node = kGone;
+      return;
+    }
+}
+
 // Position in the chain of the first node whose key equals key (exactly, or ignoring
 // ASCII case), or -1.
 int hash_table::find_slot(const Chain& chain, std::string_view key, uint32_t folded, bool exact) const {
@@ -167,18 +211,28 @@ int hash_table::set(std::string_view key, std::string_view value, bool check_loa
 int hash_table::set_entry(std::string_view key, std::string_view value, bool check_load) {
   if (bucket_array_.empty()) return 0;
   if (check_load) rehash(load_check());
-  const Slot slot{hash_key(key), folded_hash(key), -1};
-  Chain& chain = bucket_array_[slot.hash % bucket_array_.size()];
-  const int at = find_slot(chain, key, slot.folded, true);
-  if (at >= 0) {
-    nodes_[static_cast<size_t>(chain[static_cast<size_t>(at)].node)].value.assign(value);
+  const uint32_t folded = folded_hash(key);
+  bool variant;
+  const int32_t existing = find_indexed(key, folded, variant);
+  if (existing >= 0) {  // an exact key lies in its own bucket: the one the bucket walk would find
+    nodes_[static_cast<size_t>(existing)].value.assign(value);
     return 1;
   }
+  const uint32_t hash = hash_key(key);
+  Chain& chain = bucket_array_[hash % bucket_array_.size()];
   const int32_t node = new_node(key, value);
+  nodes_[static_cast<size_t>(node)].hash = hash;
   const bool was_empty = chain.empty();
   try {
-    link_slot(bucket_array_, Slot{slot.hash, slot.folded, node});
+    index_node(folded, node);
   } catch (...) {
+    release_node(node);
+    throw;
+  }
+  try {
+    link_slot(bucket_array_, Slot{hash, folded, node});
+  } catch (...) {
+    unindex_node(folded, node);
     release_node(node);
     throw;
   }
@@ -188,8 +242,13 @@ int hash_table::set_entry(std::string_view key, std::string_view value, bool che
 
 const std::string* hash_table::get(std::string_view key) const {
   if (bucket_array_.empty()) return nullptr;
-  const Chain& chain = bucket_array_[bucket_of(key)];
   const uint32_t folded = folded_hash(key);
+  bool variant;
+  const int32_t exact = find_indexed(key, folded, variant);
+  if (exact < 0 && !variant) return nullptr;  // no key equals it, even ignoring case
+  // the key's bucket: an exact key's own, else (a key of another case only) its digest's
+  const uint32_t hash = exact >= 0 ? nodes_[static_cast<size_t>(exact)].hash : hash_key(key);
+  const Chain& chain = bucket_array_[hash % bucket_array_.size()];
   for (const Slot& slot : chain) {
     if (slot.folded != folded) continue;
     const HashNode& node = nodes_[static_cast<size_t>(slot.node)];
@@ -205,6 +264,7 @@ int hash_table::remove(std::string_view key) {
   const int at = find_slot(chain, key, folded_hash(key), !ignore_case_);
   if (at < 0) return 0;
   const int32_t node = chain[static_cast<size_t>(at)].node;
+  unindex_node(chain[static_cast<size_t>(at)].folded, node);
   chain.erase(chain.begin() + at);  // removing the head makes its successor the head
   if (chain.empty()) --used_buckets_;
   release_node(node);
@@ -216,6 +276,8 @@ int hash_table::clear() {
   bucket_array_.assign(bucket_array_.size(), Chain());
   nodes_.clear();
   free_nodes_.clear();
+  index_.clear();
+  index_used_ = 0;
   used_buckets_ = entry_count_ = max_depth_ = 0;
   return 1;
 }

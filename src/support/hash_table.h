@@ -17,6 +17,7 @@
 struct HashNode {
   std::string key;
   std::string value;
+  uint32_t hash = 0;  // the key's bucket hash
 };
 
 class hash_table {
@@ -114,6 +115,20 @@ class hash_table {
   };
   using Chain = std::vector<Slot>;  // chain order: head first
 
+  // Every node by its case-folded hash (open addressing, at most half full): finds a key, or
+  // shows that no key equals it ignoring case, without the bucket hash's digest.
+  struct IndexEntry {
+    uint32_t folded;
+    int32_t node;  // kEmpty, kGone or a node
+  };
+  static constexpr int32_t kEmpty = -1, kGone = -2;
+  // The node whose key is exactly key, or -1; `variant` is set when another node's key
+  // equals it ignoring case.
+  int32_t find_indexed(std::string_view key, uint32_t folded, bool& variant) const;
+  void index_node(uint32_t folded, int32_t node);
+  void unindex_node(uint32_t folded, int32_t node);
+  void grow_index();
+
   static uint32_t folded_hash(std::string_view key);
   int32_t new_node(std::string_view key, std::string_view value);
   void release_node(int32_t index);
@@ -124,6 +139,8 @@ class hash_table {
   std::vector<Chain> bucket_array_;
   std::deque<HashNode> nodes_;  // stable addresses; freed entries are reused
   std::vector<int32_t> free_nodes_;
+  std::vector<IndexEntry> index_;  // a power of two long, or empty
+  size_t index_used_ = 0;          // entries that are nodes or gone
   int32_t used_buckets_ = 0;
   int32_t entry_count_ = 0;
   int32_t max_depth_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/ascii.h"
 #include "support/hash_table.h"
 #include "support/md5.h"
 
@@ -129,6 +130,35 @@ TEST(HashTable, GetComparesFirstByteExactlyAndTheRestIgnoringCase) {
   wide.set("", "empty");
   ASSERT_NE(wide.get(""), nullptr);
   EXPECT_EQ(*wide.get(""), "empty");
+}
+
+// get agrees with a walk of the sought key's own bucket, through growth, removals and keys
+// that differ only in case (some sharing a bucket in the small table).
+TEST(HashTable, GetAgreesWithItsBucketWalk) {
+  const auto walked = [](const hash_table& t, const std::string& key) -> const std::string* {
+    const auto bucket = static_cast<int32_t>(t.bucket_of(key));
+    for (int32_t i = 0; const HashNode* node = t.chain_node(bucket, i); ++i)
+      if ((key.empty() || node->key.empty() || node->key[0] == key[0]) && ascii_iequals(node->key, key))
+        return &node->value;
+    return nullptr;
+  };
+  for (int size : {3, 250}) {
+    hash_table t(size);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 700; ++i) {
+      const std::string number = std::to_string(i % 233);  // each number in all three forms
+      keys.push_back(i % 3 == 0 ? "k" + number + "x" : i % 3 == 1 ? "k" + number + "X" : "K" + number + "x");
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+      t.set(keys[i], std::to_string(i));
+      if (i % 7 == 0) t.remove(keys[i / 2]);
+    }
+    for (const std::string& key : keys) {
+      EXPECT_EQ(t.get(key), walked(t, key)) << size << " " << key;
+      const std::string other = "q" + key;
+      EXPECT_EQ(t.get(other), walked(t, other));
+    }
+  }
 }
 
 TEST(HashTable, RemoveRelinksHeadAndTracksUsedBuckets) {
