@@ -60,6 +60,14 @@ const ReadList* existing_list(const Value& value, ListReader reader) {
   return kept ? reading_for(*kept, value.view(), reader) : nullptr;
 }
 
+std::unique_ptr<ReadList> take_list(const Value& value, const ReadList* reading, uint32_t holders) {
+  KeptLists* kept = value.holders() <= holders ? as_kept_lists(value.form(FormKind::Data)) : nullptr;
+  if (kept)
+    for (std::unique_ptr<ReadList>& slot : kept->readings)
+      if (slot.get() == reading) return std::move(slot);
+  return nullptr;
+}
+
 void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list) {
   if (value.size() < kMinCachedList) return;
   std::unique_ptr<ReadList>& reading = kept_lists(value).readings[static_cast<size_t>(reader)];

@@ -25,6 +25,10 @@ struct ReadList {
   // Element i's plain integer (read_plain_integer), read on the first request and kept;
   // false when it has none.
   bool integer(size_t i, int64_t& out) const;
+  // Element i changed: its integer is read again on the next request.
+  void forget_integer(size_t i) const {
+    if (i < integer_kinds_.size()) integer_kinds_[i] = Integer::Unread;
+  }
   // Takes what another reading of the same elements has read of their integers: element i
   // here is element order[i] there.
   void take_integers(const ReadList& from, std::span<const size_t> order);
@@ -58,6 +62,9 @@ constexpr size_t kMinCachedList = 256;
 const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size = kMinCachedList);
 // The reading kept already, if any: null rather than reading the text now.
 const ReadList* existing_list(const Value& value, ListReader reader);
+// `reading`, kept with `value`, taken out of it when no more than `holders` values hold the text
+// (its next owner changes it to fit a new text); null otherwise.
+std::unique_ptr<ReadList> take_list(const Value& value, const ReadList* reading, uint32_t holders);
 // Keeps a reading made by whoever wrote the text, which must be exactly what `reader` gives
 // for it; a reading already kept stays.
 void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list);

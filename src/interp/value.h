@@ -176,6 +176,8 @@ class Value {
 
   // Whether another Value refers to the same text.
   bool shared() const { return rep_ && rep_->refs > 1; }
+  // How many values hold this text (0 for none).
+  uint32_t holders() const { return rep_ ? rep_->refs : 0; }
   bool same_text(const Value& other) const { return rep_ && rep_ == other.rep_; }
   // The kept form of a kind (null when none), and keeping one (dropped by any change of the text).
   ValueForm* form(FormKind kind) const { return rep_ ? rep_->forms[static_cast<int>(kind)].get() : nullptr; }

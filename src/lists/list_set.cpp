@@ -65,6 +65,14 @@ std::unique_ptr<ReadList> spliced_reading(const ReadList& reading, std::string_v
   return spliced;
 }
 
+// The variable and the result take the changed list.
+bool finish_set(Interp* interp, std::string_view name, const Value& updated, ReturnCode& code) {
+  set_var_value(interp, name, updated);
+  interp->result = updated;
+  code = RC_OK;
+  return true;
+}
+
 // `lset name index value` with one index into a long list whose text is its elements written
 // out (as lset writes them), both the old element and the value bare: the value spliced into
 // the text in place of the element, and the kept readings carried over to the new text, so a
@@ -88,6 +96,21 @@ bool set_in_place(Interp* interp, std::string_view name, const Var* var, std::st
   text.append(old_text.substr(0, start)).append(value.view()).append(old_text.substr(start + element.size()));
   const Value updated(std::move(text));
   const auto shift = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(element.size());
+  if (fields->plain(list.view())) {  // bare elements still: the one reading answers for every reader
+    // the variable's text goes with this change when nothing else holds it: its reading moves over
+    quarnUnshareResult(interp, var->value);
+    std::unique_ptr<ReadList> moved = take_list(list, fields, 2);  // this copy and the variable's
+    if (moved) {
+      moved->items.move_spliced(old_text.data(), updated.view().data(), index,
+                                updated.view().substr(start, value.size()), shift);
+      moved->forget_integer(index);
+    } else {
+      moved = spliced_reading(*fields, old_text, updated.view(), index, start, shift);
+    }
+    moved->mark_plain();
+    keep_list(updated, ListReader::Fields, std::move(moved));
+    return finish_set(interp, name, updated, code);
+  }
   const ReadList* depth = existing_list(list, ListReader::Depth);
   if (depth && !depth->same_as_fields && !depth->quote_break) {
     depth->same_as_fields = std::equal(depth->items.begin(), depth->items.end(), fields->items.begin(),
@@ -101,10 +124,7 @@ bool set_in_place(Interp* interp, std::string_view name, const Var* var, std::st
     spliced->same_as_fields = true;
     keep_list(updated, ListReader::Depth, std::move(spliced));
   }
-  set_var_value(interp, name, updated);
-  interp->result = updated;
-  code = RC_OK;
-  return true;
+  return finish_set(interp, name, updated, code);
 }
 
 ReturnCode report(Interp* interp, const char* command, const PathResult& failure) {

@@ -349,7 +349,15 @@ bool written_braced(std::string_view element) {
 }  // namespace
 
 bool is_bare_element(std::string_view element) {
-  return !element.empty() && element.find_first_of(" \t\r\n{}\"\\[]$;") == std::string_view::npos;
+  static constexpr auto kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (const unsigned char c : std::string_view(" \t\r\n{}\"\\[]$;")) special[c] = true;
+    return special;
+  }();
+  if (element.empty()) return false;
+  for (const char c : element)
+    if (kSpecial[static_cast<unsigned char>(c)]) return false;
+  return true;
 }
 
 bool is_written_out(std::string_view text, std::span<const std::string_view> items) {
@@ -391,15 +399,26 @@ void expand_list_words(std::string_view word, std::vector<std::string>& words) {
 
 void ListItems::take_replaced(const ListItems& from, const char* old_base, const char* new_base, size_t first,
                               size_t end, std::span<const std::string_view> inserted, std::ptrdiff_t shift) {
-  const std::ptrdiff_t moved = new_base - old_base;
   const std::span<const std::string_view> old = from.items_;
-  items_.resize(old.size() - (end - first) + inserted.size());
-  std::string_view* out = items_.data();
-  // an empty element may view no place in the text: it stays as it is
-  const auto place = [](std::string_view item, std::ptrdiff_t by) {
-    return item.empty() ? item : std::string_view(item.data() + by, item.size());
+  items_.clear();
+  items_.reserve(old.size() - (end - first) + inserted.size());
+  items_.insert(items_.end(), old.begin(), old.begin() + static_cast<std::ptrdiff_t>(first));
+  items_.insert(items_.end(), inserted.begin(), inserted.end());
+  items_.insert(items_.end(), old.begin() + static_cast<std::ptrdiff_t>(end), old.end());
+  // each kept element moves with the text; an empty one may view no place in it and stays
+  const auto move = [](std::string_view* item, std::string_view* stop, std::ptrdiff_t by) {
+    for (; item != stop; ++item)
+      if (!item->empty()) *item = std::string_view(item->data() + by, item->size());
   };
-  for (size_t j = 0; j < first; ++j) *out++ = place(old[j], moved);
-  for (const std::string_view item : inserted) *out++ = item;
-  for (size_t j = end; j < old.size(); ++j) *out++ = place(old[j], moved + shift);
+  std::string_view* const items = items_.data();
+  move(items, items + first, new_base - old_base);
+  move(items + first + inserted.size(), items + items_.size(), new_base - old_base + shift);
+}
+
+void ListItems::move_spliced(const char* old_base, const char* new_base, size_t index, std::string_view replacement,
+                             std::ptrdiff_t shift) {
+  const std::ptrdiff_t moved = new_base - old_base;
+  for (size_t j = 0; j < index; ++j) items_[j] = {items_[j].data() + moved, items_[j].size()};
+  items_[index] = replacement;
+  for (size_t j = index + 1; j < items_.size(); ++j) items_[j] = {items_[j].data() + moved + shift, items_[j].size()};
 }
