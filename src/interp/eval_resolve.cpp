@@ -128,6 +128,33 @@ std::string_view clean_subscript(std::string_view subscript, std::string& holder
   return holder;
 }
 
+// A subscript of plain characters and "$name" references (the commonest: "$i,$j") substituted
+// into `key` as the evaluator would substitute it, without running it as a script. False, with
+// nothing reported, for any other subscript or a name that is not a variable.
+bool substitute_plain_subscript(Interp* interp, std::string_view subscript, std::string& key) {
+  const auto name_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+  };
+  for (size_t i = 0; i < subscript.size();) {
+    const char c = subscript[i];
+    if (c != '$') {
+      if (std::string_view(" \t\r\n;\"[]\\{}():").find(c) != std::string_view::npos) return false;
+      key += c;
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < subscript.size() && name_char(subscript[end])) ++end;
+    if (end == i + 1) return false;
+    const Var* var = quarnGetVar(interp, subscript.substr(i + 1, end - i - 1));
+    if (!var) return false;
+    key += var->value.view();
+    if (!within_text_limit(static_cast<int64_t>(key.size()))) return false;
+    i = end;
+  }
+  return true;
+}
+
 // Appends element `subscript` (substituted) of array `array` to `out`; false after reporting.
 // `nesting` is the deepest parenthesis nesting of the subscript: each level may be one more
 // evaluation, so a subscript too deep for the nesting bound fails before any is run.
@@ -137,12 +164,17 @@ bool read_element(Interp* interp, std::string_view array, std::string_view subsc
   std::string_view source = clean_subscript(subscript, holder);
   bool room = quarnNestingRoom(nesting);
   if (!room) quarnNestingTooDeep(interp);
-  if (!room || source.empty() || quarnEval(interp, source, true) != RC_OK || interp->result.empty()) {
-    quarnError(interp, kBadSubscript, quoted_excerpt(source).c_str());
-    return false;
+  std::string key;
+  if (room && !source.empty() && substitute_plain_subscript(interp, source, key) && !key.empty()) {
+    interp->result.clear();  // as the evaluation below leaves it
+  } else {
+    if (!room || source.empty() || quarnEval(interp, source, true) != RC_OK || interp->result.empty()) {
+      quarnError(interp, kBadSubscript, quoted_excerpt(source).c_str());
+      return false;
+    }
+    key = interp->result.release_text();
+    interp->result.clear();
   }
-  std::string key = interp->result.release_text();
-  interp->result.clear();
   try {
     Var* var = quarnGetVar(interp, array);
     std::optional<std::string> element = var ? quarnArrayGet(interp, var, key) : std::nullopt;

@@ -11,6 +11,10 @@ TEST(ArrayScript, ElementsThroughSetAndSubstitution) {
       {"set a(1) v; set a(1)", "", "v", 0},
       {"array set a {x 1 y {2 3}}; set r \"$a(x)-$a(y)\"", "", "1-2 3", 0},
       {"set k y; array set a {x 1 y 2}; set a($k)", "", "2", 0},
+      // subscripts of plain text and variables, a kept number among them, a link in a procedure
+      {"set i 2; set j x; set k 1.5; set m(2,x) p; set m(1.5) q; set m(x2y) r; set n [+ 1 1]; "
+       "proc f {} {upvar i v; global m; return $m($v,x)}; list $m($i,$j) $m($k) $m(x${i}y) $m($n,x) [f]",
+       "", "p q r p p", 0},
       {"set x old; set x(a) 1; array get x", "", "a 1", 0},
       {"set a(k) v; array size a", "", "1", 0},
       {"array set b {0 2-3 1 4}; array item b 7 {}", "", "", 0},
