@@ -120,6 +120,12 @@ ValueForm* kept_extra(const Value& value) {
   return kept ? kept->extra.get() : nullptr;
 }
 
+std::unique_ptr<ValueForm> take_extra(const Value& value, const std::type_info& form, uint32_t holders) {
+  KeptLists* kept = value.holders() <= holders ? as_kept_lists(value.form(FormKind::Data)) : nullptr;
+  if (!kept || !kept->extra || typeid(*kept->extra) != form) return nullptr;
+  return std::move(kept->extra);
+}
+
 void keep_extra(const Value& value, std::unique_ptr<ValueForm> form) {
   if (!value.empty()) kept_lists(value).extra = std::move(form);
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "support/list.h"
@@ -87,3 +88,6 @@ void put_list_element(const ReadList& list, int64_t index, Value& out);
 // kept, dropped with them when the text changes.
 ValueForm* kept_extra(const Value& value);
 void keep_extra(const Value& value, std::unique_ptr<ValueForm> form);
+// The further reading taken out of `value` when it is of type `Form` and no more than
+// `holders` values hold the text; null otherwise.
+std::unique_ptr<ValueForm> take_extra(const Value& value, const std::type_info& form, uint32_t holders);

@@ -101,8 +101,8 @@ bool set_in_place(Interp* interp, std::string_view name, const Var* var, std::st
     quarnUnshareResult(interp, var->value);
     std::unique_ptr<ReadList> moved = take_list(list, fields, 2);  // this copy and the variable's
     if (moved) {
-      moved->items.move_spliced(old_text.data(), updated.view().data(), index,
-                                updated.view().substr(start, value.size()), shift);
+      const std::string_view placed = updated.view().substr(start, value.size());
+      moved->items.move_replaced(old_text.data(), updated.view().data(), index, index + 1, {&placed, 1}, shift);
       moved->forget_integer(index);
     } else {
       moved = spliced_reading(*fields, old_text, updated.view(), index, start, shift);

@@ -141,8 +141,8 @@ bool change_path(const DictCall& c, const Value& dict, const Value* keys, int n,
 // rewritten, or the pair added at the end. The reading goes over to the new text when the new
 // words are bare, so a loop of changes does not read the dictionary again. False, with `out`
 // untouched, when the text is not so written.
-bool set_in_text(const Value& dict, const DictReading& reading, std::string_view key, std::string_view value,
-                 Value& out) {
+bool set_in_text(Interp* interp, const Value& dict, const DictReading& reading, std::string_view key,
+                 std::string_view value, Value& out) {
   const std::string_view text = dict.view();
   const std::ptrdiff_t pair = reading.pair_of(key);
   const std::string_view* old = pair < 0 ? nullptr : &reading.pairs[static_cast<size_t>(pair)].second;
@@ -167,21 +167,29 @@ bool set_in_text(const Value& dict, const DictReading& reading, std::string_view
     write_list_element(fresh, value, ListForm::Standard);
   }
   out = Value(std::move(fresh));
-  DictReading* next = is_bare_element(value) && (old || is_bare_element(key)) ? keep_dict_reading(out) : nullptr;
-  if (!next) return true;
+  if (!is_bare_element(value) || !(old || is_bare_element(key))) return true;
+  const size_t at = old ? 2 * static_cast<size_t>(pair) + 1 : reading.items.size();
+  // the variable's reading moves over when nothing but it and this call holds the old text
+  quarnUnshareResult(interp, dict);
+  DictReading* next = move_dict_reading(dict, 2, out);
+  if (!next) {
+    next = keep_dict_reading(out);
+    if (!next) return true;
+    next->copy_from(reading);
+  }
   const std::string_view now = out.view();
   if (old)
-    reading.carry(text, now, 2 * static_cast<size_t>(pair) + 1, now.substr(placed_at, value.size()), {}, *next);
+    next->move_to(text, now, at, now.substr(placed_at, value.size()), {});
   else
-    reading.carry(text, now, reading.items.size(), now.substr(placed_at, key.size()),
-                  now.substr(placed_at + key.size() + 1, value.size()), *next);
+    next->move_to(text, now, at, now.substr(placed_at, key.size()), now.substr(placed_at + key.size() + 1, value.size()));
   return true;
 }
 
 // A dictionary with one key set, in place when it may be, else through a builder.
-Value with_key_set(const Value& dict, const DictReading& reading, std::string_view key, std::string_view value) {
+Value with_key_set(Interp* interp, const Value& dict, const DictReading& reading, std::string_view key,
+                   std::string_view value) {
   Value out;
-  if (set_in_text(dict, reading, key, value, out)) return out;
+  if (set_in_text(interp, dict, reading, key, value, out)) return out;
   DictBuilder builder(reading);
   builder.set(key, value);
   return Value(builder.text());
@@ -196,7 +204,7 @@ ReturnCode dict_set(DictCall& c) {
   if (c.argc == 5) {  // one key: the common case
     DictReading scratch;
     const DictReading& reading = dict_reading(dict, scratch);
-    if (!reading.odd) return write_var(c.interp, c.argv[2], with_key_set(dict, reading, c.argv[3].view(), value));
+    if (!reading.odd) return write_var(c.interp, c.argv[2], with_key_set(c.interp, dict, reading, c.argv[3].view(), value));
   }
   if (!change_path(c, dict, c.argv + 3, c.argc - 4, &value, out)) return RC_ERROR;
   return write_var(c.interp, c.argv[2], Value(std::move(out)));
@@ -352,7 +360,7 @@ ReturnCode update_key(DictCall& c, Change change) {
   const std::string_view* old = reading.find(key);
   std::string value = old ? std::string(*old) : std::string();
   if (!change(value, old != nullptr)) return RC_ERROR;
-  return write_var(c.interp, c.argv[2], with_key_set(dict, reading, key, value));
+  return write_var(c.interp, c.argv[2], with_key_set(c.interp, dict, reading, key, value));
 }
 
 ReturnCode dict_append(DictCall& c) {

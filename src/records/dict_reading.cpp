@@ -45,21 +45,29 @@ bool DictReading::written_out(std::string_view text) const {
   return written_out_ == Written::Yes;
 }
 
-void DictReading::carry(std::string_view old, std::string_view fresh, size_t at, std::string_view placed,
-                        std::string_view added_value, DictReading& next) const {
+void DictReading::move_to(std::string_view old, std::string_view fresh, size_t at, std::string_view placed,
+                          std::string_view added_value) {
   const std::string_view added[] = {placed, added_value};
   const bool adds = at == items.size();
-  next.items.take_replaced(items, old.data(), fresh.data(), at, adds ? at : at + 1, std::span(added, adds ? 2 : 1),
-                           static_cast<std::ptrdiff_t>(fresh.size()) - static_cast<std::ptrdiff_t>(old.size()));
-  next.pairs.reserve(next.items.size() / 2);
-  for (size_t i = 0; i < next.items.size(); i += 2) next.pairs.emplace_back(next.items[i], next.items[i + 1]);
-  if (adds && 2 * next.pairs.size() > slots.size()) {
-    next.index_pairs();
-  } else {
-    next.slots = slots;
-    if (adds) next.slots[next.slot_of(placed, hash_key(placed))] = make_slot(hash_key(placed), next.pairs.size() - 1);
+  items.move_replaced(old.data(), fresh.data(), at, adds ? at : at + 1, std::span(added, adds ? 2 : 1),
+                      static_cast<std::ptrdiff_t>(fresh.size()) - static_cast<std::ptrdiff_t>(old.size()));
+  pairs.resize(items.size() / 2);
+  for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
+  if (adds && 2 * pairs.size() > slots.size()) {
+    index_pairs();
+  } else if (adds) {
+    const uint32_t hash = hash_key(placed);
+    slots[slot_of(placed, hash)] = make_slot(hash, pairs.size() - 1);
   }
-  next.written_out_ = Written::Yes;
+  written_out_ = Written::Yes;
+}
+
+void DictReading::copy_from(const DictReading& from) {
+  items.take_replaced(from.items, nullptr, nullptr, 0, 0, {}, 0);
+  pairs = from.pairs;
+  slots = from.slots;
+  odd = from.odd;
+  written_out_ = from.written_out_;
 }
 
 const DictReading& dict_reading(const Value& value, DictReading& scratch) {
@@ -80,6 +88,14 @@ DictReading* keep_dict_reading(const Value& value) {
   auto kept = std::make_unique<KeptDict>();
   DictReading* reading = &kept->reading;
   keep_extra(value, std::move(kept));
+  return reading;
+}
+
+DictReading* move_dict_reading(const Value& from, uint32_t holders, const Value& to) {
+  std::unique_ptr<ValueForm> form = take_extra(from, typeid(KeptDict), holders);
+  if (!form || to.empty()) return nullptr;
+  DictReading* reading = &static_cast<KeptDict*>(form.get())->reading;
+  keep_extra(to, std::move(form));
   return reading;
 }
 

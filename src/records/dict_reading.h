@@ -26,13 +26,14 @@ struct DictReading {
   // Whether the text read is its pairs written out (is_written_out): checked on the first
   // request and kept.
   bool written_out(std::string_view text) const;
-  // Fills `next` (empty) with the reading of `fresh`, made from the text this reading read
-  // (`old`, written out, no key repeated) by writing element `at` again as `placed` (a view of
-  // fresh), or, when `at` is the element count, by adding the pair `placed` and `added_value`;
-  // every other element keeps its bytes, those after the change moved by the change in length.
-  void carry(std::string_view old, std::string_view fresh, size_t at, std::string_view placed,
-             std::string_view added_value, DictReading& next) const;
-
+  // Moves this reading (of `old`, written out, no key repeated) over to `fresh`, made from old
+  // by writing element `at` again as `placed` (a view of fresh), or, when `at` is the element
+  // count, by adding the pair `placed` and `added_value`; every other element keeps its bytes,
+  // those after the change moved by the change in length.
+  void move_to(std::string_view old, std::string_view fresh, size_t at, std::string_view placed,
+               std::string_view added_value);
+  // Becomes a copy of `from` (views of the same text).
+  void copy_from(const DictReading& from);
   // The position of a key's pair, or -1.
   std::ptrdiff_t pair_of(std::string_view key) const {
     if (slots.empty()) return -1;
@@ -67,6 +68,9 @@ struct DictReading {
 // An empty reading kept with `value` (null for an empty text), for whoever wrote its text to
 // fill in with what read_dict would give.
 DictReading* keep_dict_reading(const Value& value);
+// The reading kept with `from`, moved to `to` (whose text its owner then makes it fit) when no
+// more than `holders` values hold from's text; null otherwise.
+DictReading* move_dict_reading(const Value& from, uint32_t holders, const Value& to);
 
 // Reads text into `out` (which must be empty).
 void read_dict(std::string_view text, DictReading& out);

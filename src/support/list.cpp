@@ -397,6 +397,15 @@ void expand_list_words(std::string_view word, std::vector<std::string>& words) {
   read_list(word, each);
 }
 
+namespace {
+// Moves each element of [item, stop) `by` bytes; an empty one may view no place in the text
+// and stays as it is.
+void move_items(std::string_view* item, std::string_view* stop, std::ptrdiff_t by) {
+  for (; item != stop; ++item)
+    if (!item->empty()) *item = std::string_view(item->data() + by, item->size());
+}
+}  // namespace
+
 void ListItems::take_replaced(const ListItems& from, const char* old_base, const char* new_base, size_t first,
                               size_t end, std::span<const std::string_view> inserted, std::ptrdiff_t shift) {
   const std::span<const std::string_view> old = from.items_;
@@ -405,20 +414,20 @@ void ListItems::take_replaced(const ListItems& from, const char* old_base, const
   items_.insert(items_.end(), old.begin(), old.begin() + static_cast<std::ptrdiff_t>(first));
   items_.insert(items_.end(), inserted.begin(), inserted.end());
   items_.insert(items_.end(), old.begin() + static_cast<std::ptrdiff_t>(end), old.end());
-  // each kept element moves with the text; an empty one may view no place in it and stays
-  const auto move = [](std::string_view* item, std::string_view* stop, std::ptrdiff_t by) {
-    for (; item != stop; ++item)
-      if (!item->empty()) *item = std::string_view(item->data() + by, item->size());
-  };
   std::string_view* const items = items_.data();
-  move(items, items + first, new_base - old_base);
-  move(items + first + inserted.size(), items + items_.size(), new_base - old_base + shift);
+  move_items(items, items + first, new_base - old_base);
+  move_items(items + first + inserted.size(), items + items_.size(), new_base - old_base + shift);
 }
 
-void ListItems::move_spliced(const char* old_base, const char* new_base, size_t index, std::string_view replacement,
-                             std::ptrdiff_t shift) {
-  const std::ptrdiff_t moved = new_base - old_base;
-  for (size_t j = 0; j < index; ++j) items_[j] = {items_[j].data() + moved, items_[j].size()};
-  items_[index] = replacement;
-  for (size_t j = index + 1; j < items_.size(); ++j) items_[j] = {items_[j].data() + moved + shift, items_[j].size()};
+void ListItems::move_replaced(const char* old_base, const char* new_base, size_t first, size_t end,
+                              std::span<const std::string_view> inserted, std::ptrdiff_t shift) {
+  std::string_view* const items = items_.data();
+  move_items(items, items + first, new_base - old_base);
+  move_items(items + end, items + items_.size(), new_base - old_base + shift);
+  if (end - first == inserted.size()) {
+    std::copy(inserted.begin(), inserted.end(), items_.begin() + static_cast<std::ptrdiff_t>(first));
+    return;
+  }
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(first), items_.begin() + static_cast<std::ptrdiff_t>(end));
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(first), inserted.begin(), inserted.end());
 }

@@ -42,9 +42,9 @@ class ListItems final : public ListSink {
   // the elements after them `shift` bytes further on.
   void take_replaced(const ListItems& from, const char* old_base, const char* new_base, size_t first, size_t end,
                      std::span<const std::string_view> inserted, std::ptrdiff_t shift);
-  // The same as take_spliced on these elements themselves: they move to `new_base` in place.
-  void move_spliced(const char* old_base, const char* new_base, size_t index, std::string_view replacement,
-                    std::ptrdiff_t shift);
+  // The same as take_replaced on these elements themselves: they move to `new_base` in place.
+  void move_replaced(const char* old_base, const char* new_base, size_t first, size_t end,
+                     std::span<const std::string_view> inserted, std::ptrdiff_t shift);
   void clear();
   void reserve(size_t n) { items_.reserve(n); }
   size_t size() const { return items_.size(); }
