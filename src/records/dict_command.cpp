@@ -181,7 +181,8 @@ bool set_in_text(Interp* interp, const Value& dict, const DictReading& reading, 
   if (old)
     next->move_to(text, now, at, now.substr(placed_at, value.size()), {});
   else
-    next->move_to(text, now, at, now.substr(placed_at, key.size()), now.substr(placed_at + key.size() + 1, value.size()));
+    next->move_to(text, now, at, now.substr(placed_at, key.size()),
+                  now.substr(placed_at + key.size() + 1, value.size()));
   return true;
 }
 
@@ -204,7 +205,8 @@ ReturnCode dict_set(DictCall& c) {
   if (c.argc == 5) {  // one key: the common case
     DictReading scratch;
     const DictReading& reading = dict_reading(dict, scratch);
-    if (!reading.odd) return write_var(c.interp, c.argv[2], with_key_set(c.interp, dict, reading, c.argv[3].view(), value));
+    if (!reading.odd)
+      return write_var(c.interp, c.argv[2], with_key_set(c.interp, dict, reading, c.argv[3].view(), value));
   }
   if (!change_path(c, dict, c.argv + 3, c.argc - 4, &value, out)) return RC_ERROR;
   return write_var(c.interp, c.argv[2], Value(std::move(out)));
