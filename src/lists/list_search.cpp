@@ -20,7 +20,7 @@ struct SearchOptions {
 };
 
 struct SearchFlag {
-  const char* name;
+  std::string_view name;
   bool SearchOptions::*flag;
   bool value;
 };
@@ -41,6 +41,9 @@ const SearchFlag* find_flag(std::string_view word) {
   return nullptr;
 }
 
+// Shorter lists are read again on each search: too short to be worth keeping.
+constexpr size_t kMinKeptSearchList = 16;
+
 constexpr const char* kMalformed = "%s: Missing or malformed argument\r\n";
 
 bool text_less(std::string_view a, std::string_view b, bool nocase) {
@@ -60,6 +63,7 @@ QUARN_HANDLER(quarnCommandLSearch) {
   SearchOptions o;
   int i = 1;
   for (; i < argc; ++i) {
+    if (argv[i].empty() || argv[i][0] != '-') break;  // no option begins otherwise
     if (is_option(argv[i], "-start")) {
       if (++i >= argc) break;
       if (argv[i].starts_with('-')) {
@@ -79,7 +83,7 @@ QUARN_HANDLER(quarnCommandLSearch) {
   }
   const std::string& pattern = argv[i + 1];
   ListItems read;
-  const ReadList* kept = kept_list(argv[i], ListReader::Depth);
+  const ReadList* kept = kept_list(argv[i], ListReader::Depth, kMinKeptSearchList);
   if (!kept) read_list_depth(argv[i], read);
   const ListItems& items = kept ? kept->items : read;
   if (items.empty()) return quarnSetResult(interp, "-1");
