@@ -38,11 +38,15 @@ struct Pick {
   bool found = false;
 };
 
+// A list indexed with a path of indices (a nested list, often written in the script) keeps its
+// reading from this size on.
+constexpr size_t kMinKeptNestedList = 16;
+
 // `whole` is the value when the list is a word's whole text (its reading can be kept).
 Pick pick_element(std::string_view list, const Value* whole, int64_t index) {
   Pick pick;
   const int64_t last_needed = std::max<int64_t>(index, 1);
-  if (const ReadList* kept = whole ? kept_list(*whole, ListReader::Depth) : nullptr) {
+  if (const ReadList* kept = whole ? kept_list(*whole, ListReader::Depth, kMinKeptNestedList) : nullptr) {
     const int64_t count = static_cast<int64_t>(kept->items.size());
     pick.seen = std::min(count, last_needed + 1);
     pick.found = index >= 0 && index < count;
@@ -167,13 +171,16 @@ QUARN_HANDLER(quarnCommandLIndex) {
   ListItems indices;
   for (int k = 2; k < argc; ++k) {
     indices.clear();
-    read_list_depth(argv[k], indices);
-    if (indices.empty()) return quarnSetResult(interp, argv[1]);
-    if (!looks_numeric(indices[0])) {
+    int64_t plain;  // a plain decimal index is a list of itself: no need to read it as one
+    const std::string_view plain_text = plain_integer(argv[k], plain) ? argv[k].view() : std::string_view();
+    if (plain_text.empty()) read_list_depth(argv[k], indices);
+    const std::span<const std::string_view> path = plain_text.empty() ? indices.view() : std::span(&plain_text, 1);
+    if (path.empty()) return quarnSetResult(interp, argv[1]);
+    if (!looks_numeric(path[0])) {
       interp->result.clear();
       return RC_ERROR;
     }
-    for (std::string_view index_text : indices) {
+    for (std::string_view index_text : path) {
       const int64_t index = dec_to_int64(index_text);
       Pick pick = pick_element(current, whole, index);
       if (pick.seen <= 1) {
