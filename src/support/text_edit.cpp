@@ -7,16 +7,25 @@
 #include "support/diagnostics.h"
 #include "support/text_search.h"
 
+namespace {
+// Sets are a few characters: a loop costs less than a search call per character.
+bool in_set(char c, std::string_view set) {
+  for (const char x : set)
+    if (x == c) return true;
+  return false;
+}
+}  // namespace
+
 std::string_view trimmed_left(std::string_view s, std::string_view set) {
-  if (set.empty()) return s;
-  const size_t first = s.find_first_not_of(set);
-  return first == std::string_view::npos ? s.substr(s.size()) : s.substr(first);
+  size_t first = 0;
+  while (first < s.size() && in_set(s[first], set)) ++first;
+  return s.substr(first);
 }
 
 std::string_view trimmed_right(std::string_view s, std::string_view set) {
-  if (set.empty()) return s;
-  const size_t last = s.find_last_not_of(set);
-  return last == std::string_view::npos ? s.substr(0, 0) : s.substr(0, last + 1);
+  size_t end = s.size();
+  while (end > 0 && in_set(s[end - 1], set)) --end;
+  return s.substr(0, end);
 }
 
 std::string_view trimmed(std::string_view s, std::string_view set) { return trimmed_right(trimmed_left(s, set), set); }
