@@ -159,7 +159,7 @@ int32_t hash_table::find_indexed(std::string_view key, uint32_t folded, bool& va
 void hash_table::grow_index() {
   std::vector<IndexEntry> old;
   old.swap(index_);
-  index_.assign(std::bit_ceil(std::max<size_t>(16, 4 * static_cast<size_t>(entry_count_ + 1))), IndexEntry{0, kEmpty});
+  index_.assign(std::bit_ceil(std::max<size_t>(16, 2 * static_cast<size_t>(entry_count_ + 2))), IndexEntry{0, kEmpty});
   index_used_ = 0;
   for (const IndexEntry& entry : old)
     if (entry.node >= 0) index_node(entry.folded, entry.node);
