@@ -141,9 +141,16 @@ QUARN_QUICK(quarnQuickIncr) {
   if (argc != 2 && (argc != 3 || !plain_integer(argv[2], step))) return false;
   Var* var = argv.variable(interp, 1);
   int64_t v;
-  if (!var || var->type != VT_AUTO || var->linked || !plain_integer(var->value, v)) return false;
+  if (!var || var->type != VT_AUTO || !plain_integer(var->value, v)) return false;
+  if (var->linked && !var->subscript.empty()) return false;  // a link to an element: the handler's way
   const bool add = is_increment_name(own_name(argv[0]));
   const int64_t stepped = add ? v + step : v - step;  // 18 digits each: no overflow
+  if (var->linked) {  // a link to a variable: stored through it, as the handler stores it
+    set_var(interp, argv[1], format_int64(stepped).view());
+    interp->result.set_integer(stepped);
+    code = RC_OK;
+    return true;
+  }
   var->modified = true;
   if (step != 1 || var->value.text_due() || !step_last_digit(var->value, add)) var->value.set_integer(stepped);
   else if (stepped > -kPlainIntegerLimit && stepped < kPlainIntegerLimit) var->value.keep_integer(stepped);

@@ -122,6 +122,9 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {n} {set fresh $n; set n2 [+ $n 1]; set ::gv 3; set a.b x; set _u [list $fresh $n2 ${a.b}]}\n"
       "list [p 1] [p 2] $gv",
       "proc p {} {set x abc; set x $x; set y $x; append x d; list $x $y}\np",
+      // steps through a link to a variable, to an element, and through global
+      "set x 1\nset a(k) 1\nset z 10\nproc p {} {upvar x y; incr y 5; incr y; upvar a(k) e; incr e; global z; "
+      "incr z -2; decr z; list $y $e $z}\nlist [p] $x $a(k) $z",
       "proc p {l} {set m $l; lappend m z; list [llength $l] [llength $m]}\np [string repeat {a } 100]",
       "proc p {} {set v 1; variable v 2; = v 3; set v}\np",
       // a command of many words: an if chain, a later body read from a variable a condition changes
