@@ -195,26 +195,34 @@ ReturnCode quarnCommandUpvar(Interp* interp, int argc, Value* argv, void*) {
 ReturnCode quarnCommandGlobal(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   if (argc < 2) return quarnArgError(interp, argc, argv, argv[0].c_str());
-  const Value* initial = nullptr;
-  std::vector<const Value*> names;
+  const auto is_value_option = [&](int i) { return ascii_iequals(argv[i], "-value") && i + 1 < argc; };
+  const Value* initial = nullptr;  // the last -value given serves every name
+  for (int i = 1; i < argc; ++i)
+    if (is_value_option(i)) initial = &argv[++i];
+  const Value* first_name = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (ascii_iequals(argv[i], "-value") && i + 1 < argc)
-      initial = &argv[++i];
-    else
-      names.push_back(&argv[i]);
-  }
-  for (const Value* name : names) {
+    if (is_value_option(i)) {
+      ++i;
+      continue;
+    }
+    const Value* name = &argv[i];
+    if (!first_name) first_name = name;
     std::string_view plain = without_prefix(*name);
     bool existed = interp->global_frame()->find(plain) != nullptr;
     size_t cut = name->rfind("::");
-    std::string local = cut == std::string::npos ? name->str() : name->substr(cut + 2);
+    const std::string_view local = cut == std::string::npos ? name->view() : name->view().substr(cut + 2);
     // At the top level the name already is the global variable: nothing to link.
     if (interp->frame != interp->global_frame()) {
-      Value words[4] = {"upvar", "@0", *name, local};
-      ReturnCode rc = quarnCommandUpvar(interp, 4, words, nullptr);
+      ReturnCode rc;
+      if (name->starts_with('-')) {  // upvar would take it for an option: its way, exactly
+        Value words[4] = {"upvar", "@0", *name, local};
+        rc = quarnCommandUpvar(interp, 4, words, nullptr);
+      } else {  // `upvar @0 name local`
+        interp->result.clear();
+        rc = make_link(interp, "upvar", 0, *name, local, false);
+      }
       if (rc != RC_OK) {
-        quarnError(interp, "%s: %s setting variable '%s'\r\n", argv[0].c_str(), "Error",
-                   names.empty() ? "" : names.front()->c_str());
+        quarnError(interp, "%s: %s setting variable '%s'\r\n", argv[0].c_str(), "Error", first_name->c_str());
         quarnSetResult(interp, "0");
         return rc;
       }
