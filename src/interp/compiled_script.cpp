@@ -98,6 +98,10 @@ void ScriptCompiler::add_part(CompiledScript& out, int type) {
   if (type == PT_VAR) {
     const std::string_view name = p_.token();
     step.plain_var = !name.empty() && name[0] != '$' && name[0] != '{' && !(step.has_subscript && step.subscript_length > 0);
+    // ${name} of a name the reference resolver would take as it stands
+    step.braced_name = name.size() > 2 && name[0] == '{' && name.back() == '}' && !step.has_subscript &&
+                       name.substr(1, name.size() - 2).find_first_of("{}$()") == std::string_view::npos;
+    step.plain_var = step.plain_var || step.braced_name;
   }
   out.steps.push_back(std::move(step));
 }

@@ -32,6 +32,7 @@ struct ScriptStep {
   bool has_subscript = false;  // a PT_VAR part followed by "(...)"
   bool literal_name = false;   // Dispatch: the command name is one literal part
   bool plain_var = false;      // a PT_VAR part naming a variable directly (no indirection, no element)
+  bool braced_name = false;    // ... written ${name}: the name is the token without its braces
   // The first part of a command of at most kPlainWords plain words (each one literal part, one
   // plain variable or one bracketed command; the name a literal that is not a number and has
   // no "::"): the number of its steps, its Dispatch included. 0 for any other step.
@@ -79,6 +80,10 @@ struct CompiledScript {
   static constexpr uint32_t kNoStep = UINT32_MAX;
 
   std::string_view token(const ScriptStep& s) const { return {text.data() + s.start, s.end - s.start}; }
+  // The variable a plain variable part names.
+  std::string_view var_name(const ScriptStep& s) const {
+    return s.braced_name ? std::string_view(text.data() + s.start + 1, s.end - s.start - 2) : token(s);
+  }
   // The tokenizer state of a step, as the variable resolver and its excerpts read it.
   Parser parser_at(const ScriptStep& s) const;
 };

@@ -135,7 +135,7 @@ class Evaluation {
   bool add_part(const ScriptStep& step);
   // The variable a plain reference names.
   Var* plain_var(const ScriptStep& step) {
-    return kept_ ? remembered_var(interp_, script_, step) : quarnGetVar(interp_, script_.token(step));
+    return kept_ ? remembered_var(interp_, script_, step) : quarnGetVar(interp_, script_.var_name(step));
   }
   // A literal part's text as a value, made on its first use.
   const Value& literal_of(const ScriptStep& step) const { return ::literal_of(script_, step); }

@@ -22,5 +22,5 @@ Var* look_up_and_remember(Interp* interp, const ScriptStep& step, std::string_vi
   const CallFrame* frame = interp->frame;
   if (step.var_version == frame->version) [[likely]]
     return frame->vars[step.var_index].get();
-  return look_up_and_remember(interp, step, script.token(step));
+  return look_up_and_remember(interp, step, script.var_name(step));
 }

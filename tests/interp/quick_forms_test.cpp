@@ -122,6 +122,9 @@ TEST(QuickForms, ScriptsRunAlikeWithAndWithoutThem) {
       "proc p {n} {set fresh $n; set n2 [+ $n 1]; set ::gv 3; set a.b x; set _u [list $fresh $n2 ${a.b}]}\n"
       "list [p 1] [p 2] $gv",
       "proc p {} {set x abc; set x $x; set y $x; append x d; list $x $y}\np",
+      // ${name} words: plain, linked, global, a name with a blank, inside words and brackets, missing
+      "set i 3\nset {a b} sp\nproc p {} {upvar i j; set k 1; set {c d} 2; list ${j} ${k} ${::i} \"x${j}y${k}\" "
+      "[+ ${j} ${k}] ${c d} ${::a b}}\nlist [p] [catch {set y ${nope}} e] $e",
       // steps through a link to a variable, to an element, and through global
       "set x 1\nset a(k) 1\nset z 10\nproc p {} {upvar x y; incr y 5; incr y; upvar a(k) e; incr e; global z; "
       "incr z -2; decr z; list $y $e $z}\nlist [p] $x $a(k) $z",
