@@ -122,7 +122,9 @@ ValueForm* kept_extra(const Value& value) {
 
 std::unique_ptr<ValueForm> take_extra(const Value& value, const std::type_info& form, uint32_t holders) {
   KeptLists* kept = value.holders() <= holders ? as_kept_lists(value.form(FormKind::Data)) : nullptr;
-  if (!kept || !kept->extra || typeid(*kept->extra) != form) return nullptr;
+  if (!kept || !kept->extra) return nullptr;
+  const ValueForm& extra = *kept->extra;
+  if (typeid(extra) != form) return nullptr;
   return std::move(kept->extra);
 }
 
