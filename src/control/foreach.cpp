@@ -15,13 +15,9 @@
 #include "support/list.h"
 
 namespace {
-// Shorter lists are read again on each run: too short to be worth keeping.
-constexpr size_t kMinKeptForeachList = 16;
-
-// One varlist/list pair, read once before the loop: the list's kept reading when it has one
-// (its elements' integers go with them), else read here.
-// Both readings are kept with their words, so a foreach run again and again (an inner loop)
-// reads its variable names and an unchanged list once.
+// One varlist/list pair, read once before the loop. Both readings are kept with their words
+// (the list's elements' integers go with it), so a foreach run again and again (an inner
+// loop) reads its variable names and an unchanged list once; a short list is read here.
 struct ForeachPair {
   std::span<const std::string_view> vars;
   ListItems read_vars;
@@ -38,7 +34,7 @@ struct ForeachPair {
       vars = read_vars.view();
     }
     slots.resize(vars.size());
-    kept = kept_list(list, ListReader::Depth, kMinKeptForeachList);
+    kept = kept_list(list, ListReader::Depth, kMinKeptWordList);
     if (!kept) read_list_depth(list, read);
   }
   const ListItems& values() const { return kept ? kept->items : read; }

@@ -227,12 +227,6 @@ ReturnCode eval_resolve(Interp* interp, const Parser& p, bool keep_vars, std::st
     }
     return RC_OK;
   }
-  // ${name}, the commonest braced form: the variable itself, as the resolver would find it
-  if (t.size() > 2 && t[0] == '{' && t.back() == '}' && !p.has_subscript) {
-    const std::string_view name = t.substr(1, t.size() - 2);
-    const Var* var = name.find_first_of("{}$()") == std::string_view::npos ? quarnGetVar(interp, name) : nullptr;
-    if (var) return append_value(interp, out, var->value) ? RC_OK : fail(interp);
-  }
   if (!t.empty() && (t[0] == '$' || t[0] == '{')) return resolve_indirect(interp, p, t, out);
   if (p.has_subscript && p.subscript_length > 0) {
     if (!read_element(interp, t, p.subscript(), p.peak_depth, out)) {

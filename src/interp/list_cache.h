@@ -56,6 +56,9 @@ struct ReadList {
 
 // Texts shorter than this are simply read again: reading them costs less than keeping them.
 constexpr size_t kMinCachedList = 256;
+// A list a command meets again and again as the same word (a literal list, a loop's list, a
+// nested literal) is kept from this size on: only shorter ones cost less to read again.
+constexpr size_t kMinKeptWordList = 16;
 
 // The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
 // null for an empty text or one shorter than `min_size`. Valid while the value's text is unchanged.

@@ -38,15 +38,11 @@ struct Pick {
   bool found = false;
 };
 
-// A list indexed with a path of indices (a nested list, often written in the script) keeps its
-// reading from this size on.
-constexpr size_t kMinKeptNestedList = 16;
-
 // `whole` is the value when the list is a word's whole text (its reading can be kept).
 Pick pick_element(std::string_view list, const Value* whole, int64_t index) {
   Pick pick;
   const int64_t last_needed = std::max<int64_t>(index, 1);
-  if (const ReadList* kept = whole ? kept_list(*whole, ListReader::Depth, kMinKeptNestedList) : nullptr) {
+  if (const ReadList* kept = whole ? kept_list(*whole, ListReader::Depth, kMinKeptWordList) : nullptr) {
     const int64_t count = static_cast<int64_t>(kept->items.size());
     pick.seen = std::min(count, last_needed + 1);
     pick.found = index >= 0 && index < count;

@@ -124,11 +124,13 @@ int64_t replace_index(std::string_view text, int64_t count) {
   }
 }
 
-// Appends a non-empty part, one space after what is already there.
-void append_part(std::string& out, const std::string& part) {
-  if (part.empty()) return;
+// Appends a non-empty part, one space after what is already there; where it starts.
+size_t append_part(std::string& out, std::string_view part) {
+  if (part.empty()) return out.size();
   if (!out.empty()) out += ' ';
+  const size_t at = out.size();
   out += part;
+  return at;
 }
 
 template <class Range>
@@ -151,15 +153,8 @@ ReturnCode set_spliced(Interp* interp, const Value& list, const ReadList& readin
   std::string out;
   out.reserve(kept_head + added.size() + (text.size() - resume) + 2);
   out.append(text.substr(0, kept_head));
-  const auto add_part = [&out](std::string_view part) {
-    if (part.empty()) return out.size();
-    if (!out.empty()) out += ' ';
-    const size_t at = out.size();
-    out.append(part);
-    return at;
-  };
-  const size_t added_at = add_part(added);
-  const size_t tail_at = add_part(text.substr(resume));
+  const size_t added_at = append_part(out, added);
+  const size_t tail_at = append_part(out, text.substr(resume));
   const Value result(std::move(out));
   if (std::all_of(words.begin(), words.end(), [](const Value& w) { return is_bare_element(w); })) {
     std::vector<std::string_view> inserted;

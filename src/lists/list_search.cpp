@@ -41,9 +41,6 @@ const SearchFlag* find_flag(std::string_view word) {
   return nullptr;
 }
 
-// Shorter lists are read again on each search: too short to be worth keeping.
-constexpr size_t kMinKeptSearchList = 16;
-
 constexpr const char* kMalformed = "%s: Missing or malformed argument\r\n";
 
 bool text_less(std::string_view a, std::string_view b, bool nocase) {
@@ -83,7 +80,7 @@ QUARN_HANDLER(quarnCommandLSearch) {
   }
   const std::string& pattern = argv[i + 1];
   ListItems read;
-  const ReadList* kept = kept_list(argv[i], ListReader::Depth, kMinKeptSearchList);
+  const ReadList* kept = kept_list(argv[i], ListReader::Depth, kMinKeptWordList);
   if (!kept) read_list_depth(argv[i], read);
   const ListItems& items = kept ? kept->items : read;
   if (items.empty()) return quarnSetResult(interp, "-1");

@@ -14,6 +14,7 @@
 #include "support/number_chars.h"
 #include "interp/direct_ops.h"
 #include "support/ascii.h"
+#include "support/text_search.h"
 #include "text/number_words.h"
 #include "text/text_commands.h"
 
@@ -65,15 +66,7 @@ QUARN_HANDLER(quarnCommandComma) {
 namespace {
 // -1, 0 or 1 as a sorts before, with or after b (unsigned bytes, A-Z folded when asked).
 int compare_bytes(std::string_view a, std::string_view b, bool nocase) {
-  int order = 0;
-  if (!nocase) {
-    order = a.compare(b);  // unsigned bytes, as memcmp
-  } else {
-    for (size_t i = 0; order == 0 && i < std::min(a.size(), b.size()); ++i)
-      order = static_cast<int>(ascii_lower(static_cast<unsigned char>(a[i]))) -
-              static_cast<int>(ascii_lower(static_cast<unsigned char>(b[i])));
-    if (order == 0) order = a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-  }
+  const int order = nocase ? compare_nocase(a, b) : a.compare(b);  // compare: unsigned bytes, as memcmp
   return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 }  // namespace
