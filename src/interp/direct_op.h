@@ -30,6 +30,7 @@ enum class DirectOp : uint8_t {
   TextEqual,   // SUB A B (string equal): whether the texts are the same, as the flag "1" or "0"
   TextLength,  // SUB TEXT (string length): the text's length in bytes
   TextRange,   // SUB TEXT FIRST LAST (string range): bytes FIRST..LAST, two plain integers, FIRST >= 0
+  ListLength,  // LIST (llength): how many elements it has
 };
 
 inline bool is_comparison(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::GreaterEqual; }

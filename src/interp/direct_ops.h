@@ -273,6 +273,12 @@ template <class Words, class Result>
   if (op <= DirectOp::Remainder) return run_direct_binary(op, words, result);
   if (op == DirectOp::ListIndex) return run_direct_list_index(words, result);
   if (op == DirectOp::ListAppend) return run_direct_list_append(interp, first, words, result);
+  if (op == DirectOp::ListLength) {
+    const Value* list = words(1);
+    if (!list) return false;
+    result.integer(list_length(*list));
+    return true;
+  }
   return run_direct_text(op, words, result);
 }
 template <class Words>

@@ -13,11 +13,13 @@ ReturnCode quarnCommandCatch(Interp* interp, int argc, Value* argv, void*) {
   for (int i = 2; i < argc; ++i)
     if (argv[i] == "-quiet") quiet = true;
   if (var) set_var(interp, *var, "");
-  set_var(interp, "::errorInfo", "");
-  set_var(interp, "::errorCode", "0");
-  set_var(interp, "::errorLine", "0");
+  // a catch in a loop finds the global variables once
+  thread_local VarSlot info_slot, code_slot, line_slot;
+  set_var_slot(interp, "::errorInfo", "", info_slot);
+  set_var_slot(interp, "::errorCode", "0", code_slot);
+  set_var_slot(interp, "::errorLine", "0", line_slot);
   if (quiet) quarn_options.suppress_once = true;
-  std::string script = argv[1];  // the words may change while the script runs
+  const Value script = argv[1];  // the words may change while the script runs
   int code = quarnEval(interp, script);
   quarn_options.suppress_once = false;
   std::string copy = interp->result;

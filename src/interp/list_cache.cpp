@@ -95,6 +95,11 @@ void ReadList::take_integers(const ReadList& from, std::span<const size_t> order
   }
 }
 
+int64_t list_length(const Value& list) {
+  if (const ReadList* kept = kept_list(list, ListReader::Depth)) return static_cast<int64_t>(kept->items.size());
+  return static_cast<int64_t>(count_list_depth(list));
+}
+
 void put_list_element(const ReadList& list, int64_t index, Value& out) {
   if (index < 0 || index >= static_cast<int64_t>(list.items.size())) {
     out.assign("", 0);

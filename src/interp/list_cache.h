@@ -82,6 +82,8 @@ constexpr int64_t kFirstFewIndices = 8;
 inline const ReadList* index_reading(const Value& list, int64_t index) {
   return index < kFirstFewIndices ? existing_list(list, ListReader::Depth) : kept_list(list, ListReader::Depth);
 }
+// How many elements the brace-depth reader finds in a list (llength): a kept reading counts them.
+int64_t list_length(const Value& list);
 // Element `index` of a reading of more than one element as lindex gives it, into `out`: ""
 // past either end; an integer written as its own decimal ("12", not "012" or "-0") handed on
 // as the number, any other element as its text (its integer kept with it).

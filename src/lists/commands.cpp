@@ -15,7 +15,7 @@ const CommandSpec kCommands[] = {
     {"lastchar", quarnCommandLastChar},
     {"lindex", quarnCommandLIndex, quarnQuickLIndex, quarnDirectLIndex},
     {"list", quarnCommandList},
-    {"llength", quarnCommandLLength, quarnQuickLLength},
+    {"llength", quarnCommandLLength, quarnQuickLLength, quarnDirectLLength},
     {"lmap", quarnCommandLMap},
     {"lrange", quarnCommandLRange},
     {"lremove", quarnCommandLRemove},

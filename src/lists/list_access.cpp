@@ -10,14 +10,6 @@
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 
-namespace {
-int64_t list_length(const Value& list) {
-  if (const ReadList* kept = kept_list(list, ListReader::Depth)) return static_cast<int64_t>(kept->items.size());
-  ListCounter counter;
-  return static_cast<int64_t>(read_list_depth(list, counter));
-}
-}  // namespace
-
 QUARN_HANDLER(quarnCommandLLength) {
   QUARN_NEED_ARGS(2);
   return quarnSetResultInteger(interp, list_length(argv[1]));
@@ -27,6 +19,10 @@ QUARN_QUICK(quarnQuickLLength) {
   if (argc < 2) return false;
   code = quarnSetResultInteger(interp, list_length(argv[1]));
   return true;
+}
+
+DirectOp quarnDirectLLength(std::string_view, int argc, std::string_view) {
+  return argc == 2 ? DirectOp::ListLength : DirectOp::None;
 }
 
 namespace {

@@ -12,6 +12,7 @@ QUARN_QUICK(quarnQuickLLength);
 QUARN_HANDLER(quarnCommandLIndex);
 QUARN_QUICK(quarnQuickLIndex);
 DirectOp quarnDirectLIndex(std::string_view name, int argc, std::string_view);
+DirectOp quarnDirectLLength(std::string_view name, int argc, std::string_view);
 QUARN_HANDLER(quarnCommandLRange);
 QUARN_HANDLER(quarnCommandLAssign);
 QUARN_HANDLER(quarnCommandLAppend);

@@ -201,10 +201,56 @@ bool reads_back_alone(std::string_view element) {
   return !element.empty() && std::all_of(element.begin(), element.end(), plain_for_depth_reader);
 }
 
+namespace {
+// The text without blanks at either end (most lists have none).
+std::string_view trimmed_list(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || is_line_end(c); };
+  return text.empty() || blank(text.front()) || blank(text.back()) ? trimmed(text, kBlanks) : text;
+}
+
+// How many words a trimmed text holds when it is plain words separated by single blanks (the
+// commonest list, whose elements every step of the brace-depth reader gives as they stand);
+// 0 when it is empty or anything else.
+size_t plain_single_spaced_words(std::string_view s) {
+  size_t words = 1;
+  bool after_word = false;
+  for (const char c : s) {
+    if (plain_for_depth_reader(c)) {
+      after_word = true;
+    } else if (c == ' ' && after_word) {
+      after_word = false;
+      ++words;
+    } else {
+      return 0;
+    }
+  }
+  return s.empty() ? 0 : words;
+}
+}  // namespace
+
+size_t count_list_depth(std::string_view text) {
+  const std::string_view s = trimmed_list(text);
+  if (const size_t words = plain_single_spaced_words(s)) return words;
+  ListCounter counter;
+  return read_list_depth(s, counter);
+}
+
 size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, bool* quote_break) {
-  const std::string_view s = trimmed(text, kBlanks);
-  ElementText e(s);
+  const std::string_view s = trimmed_list(text);
   Emitter out{sink};
+  if (plain_single_spaced_words(s)) {
+    const char* start = s.data();
+    const char* const end = start + s.size();
+    for (const char* p = start; p != end; ++p) {
+      if (*p != ' ') continue;
+      out.emit(std::string_view(start, static_cast<size_t>(p - start)));
+      if (out.stopped) return out.count;
+      start = p + 1;
+    }
+    out.emit(std::string_view(start, static_cast<size_t>(end - start)));
+    return out.count;
+  }
+  ElementText e(s);
   long depth = 0;
   bool quote = false;
   int prev = kNone;

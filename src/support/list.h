@@ -93,6 +93,8 @@ size_t read_list(std::string_view text, ListSink& sink);
 // and "\"\"" give empty elements. quote_break (when given) is set when a closing quote is
 // followed by CR or LF.
 size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty = true, bool* quote_break = nullptr);
+// How many elements the brace-depth reader finds in text (keeping empty ones).
+size_t count_list_depth(std::string_view text);
 // Field reader: "{}" gives no element, a brace ends the word before it, trailing blanks
 // of an element are dropped.
 size_t read_list_fields(std::string_view text, ListSink& sink);
