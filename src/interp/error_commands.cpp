@@ -15,19 +15,21 @@ ReturnCode quarnCommandCatch(Interp* interp, int argc, Value* argv, void*) {
   if (var) set_var(interp, *var, "");
   // a catch in a loop finds the global variables once
   thread_local VarSlot info_slot, code_slot, line_slot;
-  set_var_slot(interp, "::errorInfo", "", info_slot);
-  set_var_slot(interp, "::errorCode", "0", code_slot);
-  set_var_slot(interp, "::errorLine", "0", line_slot);
+  const Value& zero = interp->flag_texts[0];
+  set_var_slot(interp, "::errorInfo", Value(), info_slot);
+  set_var_slot(interp, "::errorCode", zero, code_slot);
+  set_var_slot(interp, "::errorLine", zero, line_slot);
   if (quiet) quarn_options.suppress_once = true;
   const Value script = argv[1];  // the words may change while the script runs
   int code = quarnEval(interp, script);
   quarn_options.suppress_once = false;
-  std::string copy = interp->result;
+  const Value copy = interp->result;  // shared: a number's text is written only if a variable needs it
   if (code != RC_OK) {
-    set_var(interp, "::errorMsg", copy);
-    if (var) set_var(interp, *var, copy.empty() ? "catch: Exception trapped setting variable arg" : copy);
+    set_var_value(interp, "::errorMsg", copy);
+    if (var && copy.empty()) set_var(interp, *var, "catch: Exception trapped setting variable arg");
+    else if (var) set_var_value(interp, *var, copy);
   } else if (var && !copy.empty()) {
-    set_var(interp, *var, copy);
+    set_var_value(interp, *var, copy);
   }
   return quarnSetResult(interp, std::to_string(code));
 }

@@ -286,6 +286,9 @@ Evaluation::Quick Evaluation::run_plain_assembled(const ScriptStep* first) {
     else if (!set_word(part, word)) return Quick::Ended;
   }
   CommandEntry* entry = site_command(end, *first);
+  // decided once even without a quick form: a run of direct commands stops here for good
+  if (entry && end.direct == DirectOp::Undecided) [[unlikely]]
+    decide_plain_command(script_, first, *entry);
   Ran ran;
   if (first->plain_brackets && entry && entry->quick && !eval_hooks_on(interp_) &&
       run_assembled_quick(entry, end, first)) {

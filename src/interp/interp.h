@@ -309,6 +309,8 @@ struct VarSlot {
 };
 // set_var in the current frame's scope, looking the name up only when the slot no longer answers.
 int set_var_slot(Interp* interp, std::string_view name, std::string_view value, VarSlot& slot);
+// ... for a value, whose text a plain variable shares.
+int set_var_slot(Interp* interp, std::string_view name, const Value& value, VarSlot& slot);
 // set_var for a value: a plain variable shares its text instead of copying it.
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode = -1);
 // value absent: read into the result; present: assign (sharing the text of `source`, the

@@ -377,6 +377,10 @@ int set_var_slot(Interp* interp, std::string_view name, std::string_view value, 
   return store_var(interp, name, value, -1, nullptr, &slot);
 }
 
+int set_var_slot(Interp* interp, std::string_view name, const Value& value, VarSlot& slot) {
+  return store_var(interp, name, value.text_due() ? std::string_view() : value.view(), -1, &value, &slot);
+}
+
 int set_var_value(Interp* interp, std::string_view name, const Value& value, int mode) {
   // a plain variable takes the value itself: the text of a kept number is not written for it
   return store_var(interp, name, value.text_due() ? std::string_view() : value.view(), mode, &value);
