@@ -23,7 +23,8 @@ struct SwitchOptions {
 
 // Option words set flags and return true; "--" is ignored the same way.
 bool take_option(std::string_view word, SwitchOptions& options) {
-  if (word.empty() || word[0] != '-') return false;
+  if (word.size() < 2 || word[0] != '-') return false;
+  if (word[1] == '-') return word.size() == 2;
   if (ascii_iequals(word, "-exact")) options.glob = false;
   else if (ascii_iequals(word, "-glob")) options.glob = true;
   else if (ascii_iequals(word, "-nocase")) options.nocase = true;

@@ -27,6 +27,7 @@ DigitScan scan_digits(std::string_view t, size_t i) {
 }  // namespace
 
 bool is_float_text(std::string_view t) {
+  if (t.find('.') == std::string_view::npos) return false;  // most texts: no point, no float
   DigitScan s = scan_digits(t, !t.empty() && is_sign(t[0]) ? 1 : 0);
   return s.clean && s.points == 1 && s.digits > 0;
 }

@@ -29,7 +29,7 @@ struct TreeRun {
 
   // The value of a bracket's script evaluated at nesting depth `depth`.
   bool value(const CompiledScript& script, int32_t depth, int64_t& out) {
-    if (!is_tree_script(interp, script)) return false;
+    if (depth > kMaxEvalDepth || !is_tree_script(interp, script)) return false;  // the full path reports the depth
     const ScriptStep* first = script.steps.data();
     effects.note(depth, first->start);  // in the order the evaluations would note them
     ++effects.commands;

@@ -704,6 +704,8 @@ bool run_lone_command(Interp* interp, const CompiledScript& script, ReturnCode& 
       if (run_lone_direct(interp, script)) return RC_OK;
       ReturnCode code;
       if (run_lone_command(interp, script, code)) return code;
+    } else if (starts_direct_tree(interp, script)) {
+      if (!eval_hooks_on(interp) && run_direct_tree(interp, script)) return RC_OK;
     } else if (starts_direct(interp, script)) {
       if (const size_t next = run_direct_prefix(interp, script)) {
         if (next == script.steps.size()) return RC_OK;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -165,26 +166,28 @@ ReturnCode quarnCommandSetResult(Interp* interp, int argc, Value* argv, void*) {
 ReturnCode quarnCommandUpvar(Interp* interp, int argc, Value* argv, void*) {
   QUARN_MARK();
   bool nocomplain = false;
-  std::vector<std::string_view> words;
+  std::string_view words[3];  // more is an error
+  size_t count = 0;
   for (int i = 1; i < argc; ++i) {
     if (!argv[i].empty() && argv[i][0] == '-') {
       nocomplain = nocomplain || ascii_iequals(argv[i], "-nocomplain");
       continue;
     }
-    words.push_back(argv[i]);
+    if (count == std::size(words)) return quarnArgError(interp, argc, argv, argv[0].c_str());
+    words[count++] = argv[i];
   }
   int current = interp->frame->level;
   int one_up = current > 0 ? current - 1 : 0;
   std::string_view name, local;
   int level = 0;
-  if (words.size() == 1 || (words.size() == 2 && !is_level_word(words[0]))) {
+  if (count == 1 || (count == 2 && !is_level_word(words[0]))) {
     name = words[0];
-    local = words.size() == 2 ? words[1] : without_prefix(name);
+    local = count == 2 ? words[1] : without_prefix(name);
     level = has_global_prefix(name) ? 0 : one_up;
-  } else if (words.size() == 2 || words.size() == 3) {
+  } else if (count == 2 || count == 3) {
     level = parse_level(words[0], current);
     name = words[1];
-    local = words.size() == 3 ? words[2] : without_prefix(name);
+    local = count == 3 ? words[2] : without_prefix(name);
   } else {
     return quarnArgError(interp, argc, argv, argv[0].c_str());
   }
