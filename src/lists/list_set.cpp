@@ -6,6 +6,7 @@
 #include "support/list.h"
 #include "interp/command_args.h"
 #include "interp/list_cache.h"
+#include "interp/plain_assign.h"
 #include "lists/list_commands.h"
 #include "support/numbers.h"
 
@@ -73,15 +74,42 @@ bool finish_set(Interp* interp, std::string_view name, const Value& updated, Ret
   return true;
 }
 
+// The plain variable's own text with element `index` (at `start`, bare, in a plain list: see
+// set_in_place) replaced by `value` where it lies, its reading taken out and made to fit, when
+// nothing but the variable and `list` (the caller's copy, let go of here) holds the text: a
+// loop of lset on a long list copies nothing, and a value of the element's length moves nothing.
+bool replace_in_own_text(Interp* interp, Var* var, Value& list, const ReadList* fields, size_t index, size_t start,
+                         const Value& value) {
+  if (!is_plain_assignable(var)) return false;
+  quarnUnshareResult(interp, var->value);
+  std::unique_ptr<ReadList> moved = take_list(list, fields, 2);  // this copy and the variable's
+  if (!moved) return false;
+  list = Value();
+  const size_t old_size = moved->items[index].size();
+  const auto shift = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(old_size);
+  std::string& text = var->value.edit();  // no other holder: changed where it lies
+  const char* const old_base = text.data();
+  text.replace(start, old_size, value.view());
+  const std::string_view placed = std::string_view(text).substr(start, value.size());
+  moved->items.move_replaced(old_base, text.data(), index, index + 1, {&placed, 1}, shift);
+  moved->forget_integer(index);
+  moved->mark_plain();
+  keep_list(var->value, ListReader::Fields, std::move(moved));
+  var->modified = true;
+  var->length = static_cast<int32_t>(text.size());
+  interp->result = var->value;
+  return true;
+}
+
 // `lset name index value` with one index into a long list whose text is its elements written
 // out (as lset writes them), both the old element and the value bare: the value spliced into
 // the text in place of the element, and the kept readings carried over to the new text, so a
 // loop of lset and lindex does not read the whole list again each round. False, with nothing
 // changed, when the case is not that one.
-bool set_in_place(Interp* interp, std::string_view name, const Var* var, std::string_view index_text,
+bool set_in_place(Interp* interp, std::string_view name, Var* var, std::string_view index_text,
                   const Value& value, ReturnCode& code) {
   if (!var || var->type != VT_AUTO || !is_bare_element(value) || !is_bare_element(index_text)) return false;
-  const Value list = var->value;  // held: its text and readings outlive the assignment below
+  Value list = var->value;  // held: its text and readings outlive the assignment below
   const ReadList* fields = kept_list(list, ListReader::Fields);
   if (!fields || !fields->written_out(list)) return false;
   const int64_t count = static_cast<int64_t>(fields->items.size());
@@ -91,6 +119,10 @@ bool set_in_place(Interp* interp, std::string_view name, const Var* var, std::st
   const std::string_view old_text = list.view(), element = fields->items[index];
   if (!is_bare_element(element)) return false;
   const size_t start = static_cast<size_t>(element.data() - old_text.data());
+  if (fields->plain(old_text) && replace_in_own_text(interp, var, list, fields, index, start, value)) {
+    code = RC_OK;
+    return true;
+  }
   std::string text;
   text.reserve(old_text.size() - element.size() + value.size());
   text.append(old_text.substr(0, start)).append(value.view()).append(old_text.substr(start + element.size()));
@@ -146,7 +178,7 @@ QUARN_HANDLER(quarnCommandLSet) {
   QUARN_NEED_ARGS(3);
   const std::string& name = argv[1];
   const std::string& value = argv[argc - 1];
-  const Var* var = quarnGetVar(interp, name);
+  Var* var = quarnGetVar(interp, name);
   if (var && var->type != VT_AUTO) {
     quarnError(interp, "%s: Variable '%s', object type %s not handled\r\n", argv[0].c_str(), name.c_str(),
                quarnVarTypeName(var->type));

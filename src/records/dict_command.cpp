@@ -7,6 +7,7 @@
 #include "support/numbers.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
+#include "interp/plain_assign.h"
 #include "records/dict_reading.h"
 #include "records/records_commands.h"
 #include "support/wildcard.h"
@@ -186,6 +187,50 @@ bool set_in_text(Interp* interp, const Value& dict, const DictReading& reading, 
   return true;
 }
 
+// One key of a plain variable's long dictionary set in the variable's own text where it lies,
+// when nothing but the variable and `dict` (the caller's copy of it, let go of here) holds the
+// text, the text is its pairs written out and the words are bare: a new key's pair added at the
+// end, or a key's value replaced (by one of the same length, nothing else moves); the kept
+// reading made to fit. A loop building or counting in a dictionary copies nothing. False, with
+// nothing changed, for any other case.
+bool set_in_variable(Interp* interp, const Value& name, Value& dict, const DictReading& reading,
+                     std::string_view key, std::string_view value) {
+  Var* var = quarnGetVar(interp, name.view());
+  if (!var || !is_plain_assignable(var) || !var->value.same_text(dict) || !is_bare_element(key) ||
+      !is_bare_element(value))
+    return false;
+  const std::ptrdiff_t pair = reading.pair_of(key);
+  const std::string_view* old = pair < 0 ? nullptr : &reading.pairs[static_cast<size_t>(pair)].second;
+  if ((old && !is_bare_element(*old)) || reading.items.size() != 2 * reading.pairs.size() ||
+      !reading.written_out(dict.view()))
+    return false;
+  quarnUnshareResult(interp, dict);
+  TakenDictReading taken = take_dict_reading(dict, 2);
+  if (!taken.reading) return false;
+  const size_t start = old ? static_cast<size_t>(old->data() - dict.data()) : dict.size() + 1;
+  const size_t old_size = old ? old->size() : 0;
+  const size_t at = old ? 2 * static_cast<size_t>(pair) + 1 : reading.items.size();
+  dict = Value();
+  std::string& text = var->value.edit();  // no other holder: changed where it lies
+  const std::string_view before(text.data(), text.size());  // where the reading's views point
+  if (old) {
+    text.replace(start, old_size, value);
+  } else {
+    text.append(" ").append(key).append(" ").append(value);
+  }
+  const std::string_view now = text;
+  if (old)
+    taken.reading->move_to(before, now, at, now.substr(start, value.size()), {});
+  else
+    taken.reading->move_to(before, now, at, now.substr(start, key.size()),
+                           now.substr(start + key.size() + 1, value.size()));
+  keep_dict_reading(var->value, std::move(taken));
+  var->modified = true;
+  var->length = static_cast<int32_t>(text.size());
+  interp->result = var->value;
+  return true;
+}
+
 // A dictionary with one key set, in place when it may be, else through a builder.
 Value with_key_set(Interp* interp, const Value& dict, const DictReading& reading, std::string_view key,
                    std::string_view value) {
@@ -205,6 +250,7 @@ ReturnCode dict_set(DictCall& c) {
   if (c.argc == 5) {  // one key: the common case
     DictReading scratch;
     const DictReading& reading = dict_reading(dict, scratch);
+    if (!reading.odd && set_in_variable(c.interp, c.argv[2], dict, reading, c.argv[3].view(), value)) return RC_OK;
     if (!reading.odd)
       return write_var(c.interp, c.argv[2], with_key_set(c.interp, dict, reading, c.argv[3].view(), value));
   }
@@ -362,6 +408,7 @@ ReturnCode update_key(DictCall& c, Change change) {
   const std::string_view* old = reading.find(key);
   std::string value = old ? std::string(*old) : std::string();
   if (!change(value, old != nullptr)) return RC_ERROR;
+  if (set_in_variable(c.interp, c.argv[2], dict, reading, key, value)) return RC_OK;
   return write_var(c.interp, c.argv[2], with_key_set(c.interp, dict, reading, key, value));
 }
 

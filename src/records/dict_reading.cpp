@@ -52,7 +52,11 @@ void DictReading::move_to(std::string_view old, std::string_view fresh, size_t a
   items.move_replaced(old.data(), fresh.data(), at, adds ? at : at + 1, std::span(added, adds ? 2 : 1),
                       static_cast<std::ptrdiff_t>(fresh.size()) - static_cast<std::ptrdiff_t>(old.size()));
   pairs.resize(items.size() / 2);
-  for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
+  // a text changed where it lies keeps the pairs before the change, and after it when no byte moved
+  const bool in_place = old.data() == fresh.data();
+  const size_t first = in_place ? at / 2 : 0;
+  const size_t end = in_place && !adds && fresh.size() == old.size() ? first + 1 : pairs.size();
+  for (size_t i = first; i < end; ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
   if (adds && 2 * pairs.size() > slots.size()) {
     index_pairs();
   } else if (adds) {
@@ -91,11 +95,19 @@ DictReading* keep_dict_reading(const Value& value) {
   return reading;
 }
 
+TakenDictReading take_dict_reading(const Value& value, uint32_t holders) {
+  TakenDictReading taken{take_extra(value, typeid(KeptDict), holders)};
+  if (taken.form) taken.reading = &static_cast<KeptDict*>(taken.form.get())->reading;
+  return taken;
+}
+
+void keep_dict_reading(const Value& value, TakenDictReading taken) { keep_extra(value, std::move(taken.form)); }
+
 DictReading* move_dict_reading(const Value& from, uint32_t holders, const Value& to) {
-  std::unique_ptr<ValueForm> form = take_extra(from, typeid(KeptDict), holders);
-  if (!form || to.empty()) return nullptr;
-  DictReading* reading = &static_cast<KeptDict*>(form.get())->reading;
-  keep_extra(to, std::move(form));
+  TakenDictReading taken = take_dict_reading(from, holders);
+  DictReading* reading = taken.reading;
+  if (!reading || to.empty()) return nullptr;
+  keep_dict_reading(to, std::move(taken));
   return reading;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,16 @@ struct DictReading {
 // An empty reading kept with `value` (null for an empty text), for whoever wrote its text to
 // fill in with what read_dict would give.
 DictReading* keep_dict_reading(const Value& value);
+// A reading taken out of the value that kept it, so that its owner may change the text where it
+// lies and keep the reading, made to fit, with it again.
+struct TakenDictReading {
+  std::unique_ptr<ValueForm> form;
+  DictReading* reading = nullptr;  // null when none was taken
+};
+// The reading kept with `value`, taken out when no more than `holders` values hold its text.
+TakenDictReading take_dict_reading(const Value& value, uint32_t holders);
+// Keeps a taken reading with `value` (not empty).
+void keep_dict_reading(const Value& value, TakenDictReading taken);
 // The reading kept with `from`, moved to `to` (whose text its owner then makes it fit) when no
 // more than `holders` values hold from's text; null otherwise.
 DictReading* move_dict_reading(const Value& from, uint32_t holders, const Value& to);

@@ -447,6 +447,7 @@ namespace {
 // Moves each element of [item, stop) `by` bytes; an empty one may view no place in the text
 // and stays as it is.
 void move_items(std::string_view* item, std::string_view* stop, std::ptrdiff_t by) {
+  if (by == 0) return;  // a text changed in place: those before the change stay
   for (; item != stop; ++item)
     if (!item->empty()) *item = std::string_view(item->data() + by, item->size());
 }

@@ -33,6 +33,9 @@ TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
       {LONG_LIST "lset l 3 {p q}; lset l 9 t; list [lindex $l 3] [lindex $l 9] [string range $l 0 16]", "",
        "{p q} t {x0 x1 x2 {p q} x4}", RC_OK},
       {LONG_LIST "set m $l; lset l 2 q; list [lindex $m 2] [lindex $l 2] [lindex $l 3]", "", "x2 q x3", RC_OK},
+      {LONG_LIST "set m $l; for {set i 0} {< $i 100} {incr i 7} {set r [lset l $i y$i]}; "
+                 "list [string equal $r $l] [lindex $l 98] [lindex $l 99] [string range $l 0 7] [lindex $m 98]",
+       "", "1 y98 x99 {y0 x1 x2} x98", RC_OK},
       {LONG_LIST "lset l 2 {}; lset l 3 u; list [lindex $l 2] [lindex $l 3] [llength $l]", "", "x3 u 99", RC_OK},
       {LONG_LIST "set s 0; lset l 1 5; lset l 2 7; foreach v [lrange $l 1 2] {incr s $v}; set s", "", "12", RC_OK},
       {"set l {  a   b  }; for {set i 0} {< $i 100} {incr i} {append l { c  }}; lset l 1 z; string range $l 0 8", "",

@@ -53,6 +53,12 @@ TEST(DictScripts, ChangingVariables) {
        "[dict get $d k10] [dict get $d k11] [dict get $d k5] [dict get $d k6] [dict size $d] [dict keys $d k1*] "
        "[dict get $e k3] [dict exists $d k12]",
        "", "2 longer_value 4 110 11 {} x 12 {k1 k10 k11} 3 0", RC_OK},
+      // a long dictionary held by its variable alone changes where it lies; a copy taken before keeps its text
+      {"set d {}; for {set i 0} {< $i 40} {incr i} {dict set d key$i $i}; set e $d; "
+       "for {set i 0} {< $i 40} {incr i 3} {dict incr d key$i 7}; set r [dict set d key5 55]; "
+       "list [dict get $d key0] [dict get $d key3] [dict get $d key39] [dict get $d key5] [dict get $e key3] "
+       "[string equal $r $d] [dict size $d] [string range $d 0 19]",
+       "", "7 10 46 55 3 1 40 {key0 7 key1 1 key2 2}", RC_OK},
   });
 }
 
