@@ -217,9 +217,11 @@ template <class Words, class Result>
   Var* var = remembered_var(interp, first[1], first[1].literal);
   if (!word || !var || !is_plain_assignable(var) || word == &var->value || word->same_text(var->value)) return false;
   quarnUnshareResult(interp, var->value);
-  std::string& text = var->value.edit();
-  if (!text.empty()) text += ' ';
-  append_list_word(text, *word);
+  if (!append_to_plain_reading(var->value, *word)) {
+    std::string& text = var->value.edit();
+    if (!text.empty()) text += ' ';
+    append_list_word(text, *word);
+  }
   var->modified = true;
   result.of_var(var);
   return true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <iterator>
 #include <typeinfo>
 
 #include "support/numbers.h"
@@ -53,6 +54,29 @@ const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size
   auto reading = std::make_unique<ReadList>();
   read_into(*reading, value.view(), reader);
   return (kept.readings[static_cast<size_t>(reader)] = std::move(reading)).get();
+}
+
+bool append_to_plain_reading(Value& value, const Value& word) {
+  KeptLists* kept = value.shared() ? nullptr : as_kept_lists(value.form(FormKind::Data));
+  if (!kept || !is_bare_element(word)) return false;
+  size_t reader = 0;
+  while (reader < std::size(kept->readings) &&
+         !(kept->readings[reader] && kept->readings[reader]->plain(value.view())))
+    ++reader;
+  if (reader == std::size(kept->readings)) return false;
+  std::unique_ptr<ReadList> reading = std::move(kept->readings[reader]);
+  std::string& text = value.edit();  // not shared: changed where it lies
+  const char* const old_base = text.data();
+  const size_t count = reading->items.size();
+  text += ' ';
+  const size_t start = text.size();
+  text += word.view();
+  const std::string_view added = std::string_view(text).substr(start);
+  reading->items.move_replaced(old_base, text.data(), count, count, {&added, 1}, 0);
+  reading->grew();
+  reading->mark_plain();
+  keep_list(value, static_cast<ListReader>(reader), std::move(reading));
+  return true;
 }
 
 const ReadList* existing_list(const Value& value, ListReader reader) {

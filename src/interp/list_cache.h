@@ -26,6 +26,12 @@ struct ReadList {
   // Element i's plain integer (read_plain_integer), read on the first request and kept;
   // false when it has none.
   bool integer(size_t i, int64_t& out) const;
+  // Elements were added at the end: their integers are read on request.
+  void grew() const {
+    if (integer_kinds_.empty()) return;
+    integer_kinds_.resize(items.size(), Integer::Unread);
+    integers_.resize(items.size());
+  }
   // Element i changed: its integer is read again on the next request.
   void forget_integer(size_t i) const {
     if (i < integer_kinds_.size()) integer_kinds_[i] = Integer::Unread;
@@ -69,6 +75,11 @@ const ReadList* existing_list(const Value& value, ListReader reader);
 // `reading`, kept with `value`, taken out of it when no more than `holders` values hold the text
 // (its next owner changes it to fit a new text); null otherwise.
 std::unique_ptr<ReadList> take_list(const Value& value, const ReadList* reading, uint32_t holders);
+// Appends one bare word to a list text that `value` alone holds, as lappend writes it, the plain
+// reading kept with it growing by the element (any other reading is dropped with the change), so
+// a list built by lappend and read as it grows is not read again each time; false, with nothing
+// changed, when the value keeps no plain reading or the word is not bare.
+bool append_to_plain_reading(Value& value, const Value& word);
 // Keeps a reading made by whoever wrote the text, which must be exactly what `reader` gives
 // for it; a reading already kept stays.
 void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list);

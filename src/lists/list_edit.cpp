@@ -37,7 +37,7 @@ ReturnCode append_in_place(Interp* interp, Var* var, int argc, const Words& word
     var->value = std::move(text);
   } else {
     quarnUnshareResult(interp, var->value);
-    append_elements(var->value.edit(), argc, words);
+    if (argc != 3 || !append_to_plain_reading(var->value, words[2])) append_elements(var->value.edit(), argc, words);
   }
   var->modified = true;
   return quarnSetResult(interp, var->value);

@@ -45,6 +45,17 @@ TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
   });
 }
 
+// lappend to a long list whose reading is kept grows the reading with the text: what later
+// readers see must be what reading the new text gives.
+TEST(ListScripts, LappendToALongListReadsBackAsWritten) {
+  ExpectScriptCases({
+      {LONG_LIST "set m $l; set n 0; for {set i 0} {< $i 5} {incr i} {lappend l [+ $i 100]; incr n [llength $l]}; "
+                 "lappend l {p q}; lappend l y; list $n [llength $l] [lindex $l 104] [lindex $l end-1] [lindex $l end] "
+                 "[llength $m] [lindex $m end] [string length $l]",
+       "", "515 107 104 {p q} y 100 x99 417", RC_OK},
+  });
+}
+
 // lreplace on a long list of bare words splices its text and carries its reading to the result;
 // lindex, llength, lrange and lsearch then read the carried reading.
 TEST(ListScripts, LreplaceOnALongListReadsBackAsWritten) {
