@@ -187,43 +187,49 @@ bool set_in_text(Interp* interp, const Value& dict, const DictReading& reading, 
   return true;
 }
 
+// Where a value lies in its written form: 0 when written as it is, 1 when braced; -1 for any
+// other form (escapes), whose element a reading does not view in the text.
+int offset_in_written(std::string_view value, std::string_view written) {
+  if (written == value) return 0;
+  const bool braced = written.size() == value.size() + 2 && written.front() == '{' && written.back() == '}';
+  return braced && written.substr(1, value.size()) == value ? 1 : -1;
+}
+
 // One key of a plain variable's long dictionary set in the variable's own text where it lies,
 // when nothing but the variable and `dict` (the caller's copy of it, let go of here) holds the
-// text, the text is its pairs written out and the words are bare: a new key's pair added at the
-// end, or a key's value replaced (by one of the same length, nothing else moves); the kept
-// reading made to fit. A loop building or counting in a dictionary copies nothing. False, with
-// nothing changed, for any other case.
+// text, the text is its pairs written out, the key is bare and the value is written as it is or
+// braced: a new key's pair added at the end, or a key's written value replaced (by one of the
+// same length, nothing else moves); the kept reading made to fit. A loop building, counting or
+// gathering in a dictionary copies nothing. False, with nothing changed, for any other case.
 bool set_in_variable(Interp* interp, const Value& name, Value& dict, const DictReading& reading,
                      std::string_view key, std::string_view value) {
   Var* var = quarnGetVar(interp, name.view());
-  if (!var || !is_plain_assignable(var) || !var->value.same_text(dict) || !is_bare_element(key) ||
-      !is_bare_element(value))
+  if (!var || !is_plain_assignable(var) || !var->value.same_text(dict) || !is_bare_element(key) || value.empty())
     return false;
+  std::string written;
+  write_list_element(written, value, ListForm::Standard);
+  const int offset = offset_in_written(value, written);
   const std::ptrdiff_t pair = reading.pair_of(key);
   const std::string_view* old = pair < 0 ? nullptr : &reading.pairs[static_cast<size_t>(pair)].second;
-  if ((old && !is_bare_element(*old)) || reading.items.size() != 2 * reading.pairs.size() ||
+  if (offset < 0 || (old && old->empty()) || reading.items.size() != 2 * reading.pairs.size() ||
       !reading.written_out(dict.view()))
     return false;
   quarnUnshareResult(interp, dict);
   TakenDictReading taken = take_dict_reading(dict, 2);
   if (!taken.reading) return false;
-  const size_t start = old ? static_cast<size_t>(old->data() - dict.data()) : dict.size() + 1;
-  const size_t old_size = old ? old->size() : 0;
+  const WrittenPlace place = old ? written_place(dict.view(), *old) : WrittenPlace{dict.size() + 1, 0};
   const size_t at = old ? 2 * static_cast<size_t>(pair) + 1 : reading.items.size();
   dict = Value();
   std::string& text = var->value.edit();  // no other holder: changed where it lies
   const std::string_view before(text.data(), text.size());  // where the reading's views point
-  if (old) {
-    text.replace(start, old_size, value);
-  } else {
-    text.append(" ").append(key).append(" ").append(value);
-  }
+  if (old) text.replace(place.start, place.size, written);
+  else text.append(" ").append(key).append(" ").append(written);
   const std::string_view now = text;
+  const size_t value_at = (old ? place.start : place.start + key.size() + 1) + static_cast<size_t>(offset);
   if (old)
-    taken.reading->move_to(before, now, at, now.substr(start, value.size()), {});
+    taken.reading->move_to(before, now, at, now.substr(value_at, value.size()), {});
   else
-    taken.reading->move_to(before, now, at, now.substr(start, key.size()),
-                           now.substr(start + key.size() + 1, value.size()));
+    taken.reading->move_to(before, now, at, now.substr(place.start, key.size()), now.substr(value_at, value.size()));
   keep_dict_reading(var->value, std::move(taken));
   var->modified = true;
   var->length = static_cast<int32_t>(text.size());

@@ -59,6 +59,11 @@ TEST(DictScripts, ChangingVariables) {
        "list [dict get $d key0] [dict get $d key3] [dict get $d key39] [dict get $d key5] [dict get $e key3] "
        "[string equal $r $d] [dict size $d] [string range $d 0 19]",
        "", "7 10 46 55 3 1 40 {key0 7 key1 1 key2 2}", RC_OK},
+      {"set d {}; for {set i 0} {< $i 30} {incr i} {dict set d key$i $i}; set e $d; "
+       "for {set i 0} {< $i 6} {incr i} {dict lappend d key[% $i 3] v$i}; dict lappend d new a; "
+       "dict lappend d new {b c}; dict set d key29 {x y}; list [dict get $d key0] [dict get $d key2] [dict get $d new] "
+       "[dict get $d key29] [dict get $d key28] [dict get $e key0] [dict size $d] [string range $d 0 40]",
+       "", "{0 v0 v3} {2 v2 v5} {a {b c}} {x y} 28 0 31 {key0 {0 v0 v3} key1 {1 v1 v4} key2 {2 v2 }", RC_OK},
   });
 }
 
