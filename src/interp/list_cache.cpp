@@ -38,11 +38,15 @@ void read_into(ReadList& list, std::string_view text, ListReader reader) {
   }
 }
 
-// The reading kept for `reader`, else a plain one kept for another reader, else null.
-const ReadList* reading_for(const KeptLists& kept, std::string_view text, ListReader reader) {
-  if (const ReadList* own = kept.readings[static_cast<size_t>(reader)].get()) return own;
+// The reading kept for `reader`, else a plain one kept for another reader, else null; its
+// views moved where they lie.
+const ReadList* reading_for(KeptLists& kept, std::string_view text, ListReader reader) {
+  if (ReadList* own = kept.readings[static_cast<size_t>(reader)].get()) {
+    own->settle();
+    return own;
+  }
   for (const std::unique_ptr<ReadList>& other : kept.readings)
-    if (other && other->plain(text)) return other.get();
+    if (other && (other->settle(), other->plain(text))) return other.get();
   return nullptr;
 }
 }  // namespace
@@ -65,6 +69,7 @@ bool append_to_plain_reading(Value& value, const Value& word) {
     ++reader;
   if (reader == std::size(kept->readings)) return false;
   std::unique_ptr<ReadList> reading = std::move(kept->readings[reader]);
+  reading->settle();
   std::string& text = value.edit();  // not shared: changed where it lies
   const char* const old_base = text.data();
   const size_t count = reading->items.size();
@@ -79,8 +84,13 @@ bool append_to_plain_reading(Value& value, const Value& word) {
   return true;
 }
 
-const ReadList* existing_list(const Value& value, ListReader reader) {
+const ReadList* own_unsettled_list(const Value& value, ListReader reader) {
   const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
+  return kept ? kept->readings[static_cast<size_t>(reader)].get() : nullptr;
+}
+
+const ReadList* existing_list(const Value& value, ListReader reader) {
+  KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
   return kept ? reading_for(*kept, value.view(), reader) : nullptr;
 }
 
@@ -159,6 +169,28 @@ std::unique_ptr<ValueForm> take_extra(const Value& value, const std::type_info& 
 
 void keep_extra(const Value& value, std::unique_ptr<ValueForm> form) {
   if (!value.empty()) kept_lists(value).extra = std::move(form);
+}
+
+void ReadList::replace_in_place(size_t index, std::string_view placed, std::ptrdiff_t shift) {
+  const size_t after = index + 1;
+  if (pending_by_ == 0) {
+    pending_from_ = after;
+  } else if (pending_from_ <= after) {  // the views up to this one take the earlier moves now
+    items.move_range(pending_from_, after, pending_by_);
+    pending_from_ = after;
+  } else {  // those between this one and the earlier changes move by this change alone
+    items.move_range(after, pending_from_, shift);
+  }
+  items.set(index, placed);
+  pending_by_ += shift;
+  if (pending_by_ == 0) pending_from_ = SIZE_MAX;
+}
+
+void ReadList::settle() {
+  if (pending_by_ == 0) return;
+  items.move_range(pending_from_, items.size(), pending_by_);
+  pending_from_ = SIZE_MAX;
+  pending_by_ = 0;
 }
 
 bool ReadList::plain(std::string_view text) const {

@@ -26,6 +26,17 @@ struct ReadList {
   // Element i's plain integer (read_plain_integer), read on the first request and kept;
   // false when it has none.
   bool integer(size_t i, int64_t& out) const;
+  // Element i where it lies now (see replace_in_place).
+  std::string_view item(size_t i) const {
+    const std::string_view view = items[i];
+    return i >= pending_from_ && !view.empty() ? std::string_view(view.data() + pending_by_, view.size()) : view;
+  }
+  // Element `index` replaced by `placed` where the text lies, `shift` bytes longer than it was:
+  // the views after it are moved lazily, so a run of such changes moves each view once. Every
+  // reader but the one making such changes sees the views moved (settle).
+  void replace_in_place(size_t index, std::string_view placed, std::ptrdiff_t shift);
+  // Moves the views still to be moved.
+  void settle();
   // Elements were added at the end: their integers are read on request.
   void grew() const {
     if (integer_kinds_.empty()) return;
@@ -58,6 +69,9 @@ struct ReadList {
   mutable std::vector<int64_t> integers_;
   enum class Integer : uint8_t { Unread, None, Plain };
   mutable std::vector<Integer> integer_kinds_;
+  // Views from pending_from_ on lie pending_by_ bytes further on than they say.
+  size_t pending_from_ = SIZE_MAX;
+  std::ptrdiff_t pending_by_ = 0;
 };
 
 // Texts shorter than this are simply read again: reading them costs less than keeping them.
@@ -70,6 +84,9 @@ constexpr size_t kMinKeptWordList = 16;
 // null for an empty text or one shorter than `min_size`. Valid while the value's text is unchanged.
 // A plain reading kept for another reader answers instead of a new one.
 const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size = kMinCachedList);
+// The reading kept for `reader` itself, its views not yet moved (see ReadList::replace_in_place),
+// for the one that changes the text where it lies; null when none is kept.
+const ReadList* own_unsettled_list(const Value& value, ListReader reader);
 // The reading kept already, if any: null rather than reading the text now.
 const ReadList* existing_list(const Value& value, ListReader reader);
 // `reading`, kept with `value`, taken out of it when no more than `holders` values hold the text

@@ -74,24 +74,35 @@ bool finish_set(Interp* interp, std::string_view name, const Value& updated, Ret
   return true;
 }
 
-// The plain variable's own text with element `index` (at `start`, bare, in a plain list: see
-// set_in_place) replaced by `value` where it lies, its reading taken out and made to fit, when
-// nothing but the variable and `list` (the caller's copy, let go of here) holds the text: a
-// loop of lset on a long list copies nothing, and a value of the element's length moves nothing.
-bool replace_in_own_text(Interp* interp, Var* var, Value& list, const ReadList* fields, size_t index, size_t start,
-                         const Value& value) {
-  if (!is_plain_assignable(var)) return false;
+// `lset name index value` on a plain variable's long list of bare words, written out, whose
+// reading is kept, when nothing but the variable and `list` (the caller's copy, let go of here)
+// holds the text: the bare value replaces the element where the text lies, and the reading is
+// made to fit, its views moved lazily (a value of the element's length moves none). A loop of
+// lset on a long list copies nothing. False, with nothing changed, for any other case.
+bool replace_in_own_text(Interp* interp, Var* var, Value& list, std::string_view index_text, const Value& value) {
+  const ReadList* fields = own_unsettled_list(list, ListReader::Fields);
+  if (!fields || !is_plain_assignable(var) || !fields->plain(list.view())) return false;
+  const int64_t count = static_cast<int64_t>(fields->items.size());
+  const PathResult step = path_index(index_text, count);
+  if (step.error != PathError::None || step.index >= count) return false;
+  const size_t index = static_cast<size_t>(step.index);
+  const std::string_view element = fields->item(index);
+  const size_t start = static_cast<size_t>(element.data() - list.data());
   quarnUnshareResult(interp, var->value);
   std::unique_ptr<ReadList> moved = take_list(list, fields, 2);  // this copy and the variable's
   if (!moved) return false;
   list = Value();
-  const size_t old_size = moved->items[index].size();
-  const auto shift = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(old_size);
+  const auto shift = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(element.size());
   std::string& text = var->value.edit();  // no other holder: changed where it lies
   const char* const old_base = text.data();
-  text.replace(start, old_size, value.view());
+  text.replace(start, element.size(), value.view());
   const std::string_view placed = std::string_view(text).substr(start, value.size());
-  moved->items.move_replaced(old_base, text.data(), index, index + 1, {&placed, 1}, shift);
+  if (text.data() == old_base) {
+    moved->replace_in_place(index, placed, shift);
+  } else {  // the text moved: every view moves now
+    moved->settle();
+    moved->items.move_replaced(old_base, text.data(), index, index + 1, {&placed, 1}, shift);
+  }
   moved->forget_integer(index);
   moved->mark_plain();
   keep_list(var->value, ListReader::Fields, std::move(moved));
@@ -110,6 +121,10 @@ bool set_in_place(Interp* interp, std::string_view name, Var* var, std::string_v
                   const Value& value, ReturnCode& code) {
   if (!var || var->type != VT_AUTO || !is_bare_element(value) || !is_bare_element(index_text)) return false;
   Value list = var->value;  // held: its text and readings outlive the assignment below
+  if (replace_in_own_text(interp, var, list, index_text, value)) {
+    code = RC_OK;
+    return true;
+  }
   const ReadList* fields = kept_list(list, ListReader::Fields);
   if (!fields || !fields->written_out(list)) return false;
   const int64_t count = static_cast<int64_t>(fields->items.size());
@@ -119,10 +134,6 @@ bool set_in_place(Interp* interp, std::string_view name, Var* var, std::string_v
   const std::string_view old_text = list.view(), element = fields->items[index];
   if (!is_bare_element(element)) return false;
   const size_t start = static_cast<size_t>(element.data() - old_text.data());
-  if (fields->plain(old_text) && replace_in_own_text(interp, var, list, fields, index, start, value)) {
-    code = RC_OK;
-    return true;
-  }
   std::string text;
   text.reserve(old_text.size() - element.size() + value.size());
   text.append(old_text.substr(0, start)).append(value.view()).append(old_text.substr(start + element.size()));

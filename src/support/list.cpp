@@ -466,6 +466,10 @@ void ListItems::take_replaced(const ListItems& from, const char* old_base, const
   move_items(items + first + inserted.size(), items + items_.size(), new_base - old_base + shift);
 }
 
+void ListItems::move_range(size_t first, size_t end, std::ptrdiff_t by) {
+  move_items(items_.data() + first, items_.data() + end, by);
+}
+
 void ListItems::move_replaced(const char* old_base, const char* new_base, size_t first, size_t end,
                               std::span<const std::string_view> inserted, std::ptrdiff_t shift) {
   std::string_view* const items = items_.data();

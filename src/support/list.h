@@ -45,6 +45,9 @@ class ListItems final : public ListSink {
   // The same as take_replaced on these elements themselves: they move to `new_base` in place.
   void move_replaced(const char* old_base, const char* new_base, size_t first, size_t end,
                      std::span<const std::string_view> inserted, std::ptrdiff_t shift);
+  // Element i becomes `text`; elements [first, end) move `by` bytes (the text changed in place).
+  void set(size_t i, std::string_view text) { items_[i] = text; }
+  void move_range(size_t first, size_t end, std::ptrdiff_t by);
   void clear();
   void reserve(size_t n) { items_.reserve(n); }
   size_t size() const { return items_.size(); }

@@ -23,6 +23,10 @@ TEST(ListScripts, CommandsWithVariablesAndSubstitution) {
 // lset on a long list replaces the element in the list's text and keeps the list's readings
 // for the new text: what later readers see must be what reading the new text gives.
 #define LONG_LIST "set l {}; for {set i 0} {< $i 100} {incr i} {lappend l x$i}; lindex $l 7; "
+// A word long enough to move the list's text when it goes in.
+#define LONG_WORD                                                                                    \
+  "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg" \
+  "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg"
 TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
   ExpectScriptCases({
       {LONG_LIST "lset l 5 new; lset l end zz; lset l 0 a0; lset l 5 n2; "
@@ -33,6 +37,14 @@ TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
       {LONG_LIST "lset l 3 {p q}; lset l 9 t; list [lindex $l 3] [lindex $l 9] [string range $l 0 16]", "",
        "{p q} t {x0 x1 x2 {p q} x4}", RC_OK},
       {LONG_LIST "set m $l; lset l 2 q; list [lindex $m 2] [lindex $l 2] [lindex $l 3]", "", "x2 q x3", RC_OK},
+      // changes of other lengths, back and forth, read in between and at the end: the list changed
+      // where it lies reads as the one changed through copies (another holder of m)
+      {LONG_LIST "set m $l; set same 0; set seen {}; "
+                 "foreach {i v} {5 long_value 90 a 5 b 3 cc 97 dddd 40 e 3 f 0 " LONG_WORD " 99 h 50 i 2 jj} "
+                 "{lset l $i $v; set hold $m; lset m $i $v; if {== $i 97} {lappend seen [lindex $l 98]}}; "
+                 "for {set i 0} {< $i 100} {incr i} {incr same [string equal [lindex $l $i] [lindex $m $i]]}; "
+                 "list [string equal $l $m] $same $seen [lindex $l 5] [lindex $l 3] [lindex $l 99] [llength $l]",
+       "", "1 100 x98 b f h 100", RC_OK},
       {LONG_LIST "set m $l; for {set i 0} {< $i 100} {incr i 7} {set r [lset l $i y$i]}; "
                  "list [string equal $r $l] [lindex $l 98] [lindex $l 99] [string range $l 0 7] [lindex $m 98]",
        "", "1 y98 x99 {y0 x1 x2} x98", RC_OK},
