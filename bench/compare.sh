@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 quarn=${1:-build}/quarn
 tclsh=$(command -v tclsh || true)
 workloads="loop_proc loop_top set10 straight_set proc_call fib list foreach_sort array dict string format
-  count_proc set10_proc straight_rounds call2 list_lcg string_splice format_num"
+  count_proc set10_proc straight_rounds call2 list_lcg string_splice format_num dict_grow list_grow"
 
 # Prints "seconds peak-KiB" for a command: CPU seconds (user + system; with perf, the
 # millisecond-exact task clock averaged over three runs) and the peak resident size.
