@@ -9,7 +9,7 @@ const CommandSpec kDebugCommands[] = {
     {"trace", quarnCommandTrace},
     {"watch", quarnCommandWatch},
     {"assert", quarnCommandAssert},
-    {"info", quarnCommandInfo},
+    {"info", quarnCommandInfo, nullptr, quarnDirectInfo},
     {"defined", quarnCommandDefined},
     {"is_proc", quarnCommandIsProc},
     {"is_set", quarnCommandIsSet},

@@ -16,6 +16,7 @@ QUARN_DEBUG_HANDLER(quarnCommandWatch);
 QUARN_DEBUG_HANDLER(quarnCommandAssert);
 // info and the variable queries
 QUARN_DEBUG_HANDLER(quarnCommandInfo);
+DirectOp quarnDirectInfo(std::string_view name, int argc, std::string_view first_word);  // info exists
 QUARN_DEBUG_HANDLER(quarnCommandDefined);
 QUARN_DEBUG_HANDLER(quarnCommandIsProc);
 QUARN_DEBUG_HANDLER(quarnCommandIsSet);

@@ -138,6 +138,10 @@ const InfoSub kSubcommands[] = {
 };
 }  // namespace
 
+DirectOp quarnDirectInfo(std::string_view, int argc, std::string_view first_word) {
+  return argc == 3 && first_word == "exists" ? DirectOp::VarExists : DirectOp::None;
+}
+
 ReturnCode quarnCommandInfo(Interp* interp, int argc, Value* argv, void*) {
   if (argc < 2) return quarnArgError(interp, argc, argv, "info");
   for (const InfoSub& sub : kSubcommands) {

@@ -31,6 +31,7 @@ enum class DirectOp : uint8_t {
   TextLength,  // SUB TEXT (string length): the text's length in bytes
   TextRange,   // SUB TEXT FIRST LAST (string range): bytes FIRST..LAST, two plain integers, FIRST >= 0
   ListLength,  // LIST (llength): how many elements it has
+  VarExists,   // SUB NAME (info exists): a plain local of the current frame is there, as the flag "1"
 };
 
 inline bool is_comparison(DirectOp op) { return op >= DirectOp::Equal && op <= DirectOp::GreaterEqual; }

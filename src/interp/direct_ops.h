@@ -275,6 +275,14 @@ template <class Words, class Result>
   if (op <= DirectOp::Remainder) return run_direct_binary(op, words, result);
   if (op == DirectOp::ListIndex) return run_direct_list_index(words, result);
   if (op == DirectOp::ListAppend) return run_direct_list_append(interp, first, words, result);
+  if (op == DirectOp::VarExists) {  // a missing name, or any other kind, is left to the handler
+    const Value* name = words(2);
+    if (!name || name->find_first_of("(:") != Value::npos) return false;
+    const Var* var = interp->frame->find(*name);
+    if (!var || var->linked) return false;
+    result.flag(true);
+    return true;
+  }
   if (op == DirectOp::ListLength) {
     const Value* list = words(1);
     if (!list) return false;

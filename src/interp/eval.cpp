@@ -670,6 +670,8 @@ bool run_lone_command(Interp* interp, const CompiledScript& script, ReturnCode& 
   const int argc = first->plain_command - 1;
   CommandEntry* entry = site_command(interp, script, first[argc], *first);
   if (!entry || eval_hooks_on(interp) || argc > kPlainWords) return false;
+  if (first[argc].direct == DirectOp::Undecided) [[unlikely]]  // a direct form takes the next run
+    decide_plain_command(script, first, *entry);
   interp->result.clear();
   NestingLevel level;
   if (!level.ok()) {

@@ -8,6 +8,10 @@ namespace {
 TEST(InfoCommand, Exists) {
   ExpectScriptCases({
       {"set x 1; info exists x", "", "1", RC_OK},
+      // a site run again and again, the variable made, unset and made again between runs
+      {"proc p {} {set n {}; for {set i 0} {< $i 6} {incr i} {lappend n [info exists y]; "
+       "if {== $i 1} {set y 1}; if {== $i 3} {unset y}; if {== $i 4} {global y}}; set n}; set y 0; p",
+       "", "0 0 1 1 0 1", RC_OK},
       {"info exists x", "", "0", RC_OK},
       {"set x 1; unset x; info exists x", "", "0", RC_OK},
       {"array set a {k 1}; list [info exists a] [info exists a(k)] [info exists a(m)]", "", "1 1 0", RC_OK},
