@@ -22,10 +22,7 @@ Var* resolved_var(Interp* interp, std::string_view name) {
 
 bool variable_exists(Interp* interp, std::string_view name) {
   if (name.empty()) return false;
-  if (name.find_first_of("(:") == std::string_view::npos) {  // the commonest: a plain local, there to read
-    const Var* var = interp->frame->find(name);
-    if (var && !var->linked) return true;
-  }
+  if (plain_local_present(interp, name)) return true;
   const Value saved = interp->result;
   const bool readable = quarnSetVar(interp, name, std::nullopt, false) == RC_OK;
   interp->result = saved;

@@ -277,9 +277,7 @@ template <class Words, class Result>
   if (op == DirectOp::ListAppend) return run_direct_list_append(interp, first, words, result);
   if (op == DirectOp::VarExists) {  // a missing name, or any other kind, is left to the handler
     const Value* name = words(2);
-    if (!name || name->find_first_of("(:") != Value::npos) return false;
-    const Var* var = interp->frame->find(*name);
-    if (!var || var->linked) return false;
+    if (!name || !plain_local_present(interp, *name)) return false;
     result.flag(true);
     return true;
   }

@@ -298,6 +298,13 @@ void quarnRegisterBuiltins(Interp* interp, bool omit_exit = false);
 // A name starting "::": a variable of the global frame, or a command run with it current.
 inline bool has_global_prefix(std::string_view name) { return name.size() >= 2 && name[0] == ':' && name[1] == ':'; }
 Var* quarnGetVar(Interp* interp, std::string_view name, int mode = -1);
+// Whether a plain local of the current frame, named directly (no element, no "::"), is there to
+// read: the commonest answer of `info exists`.
+inline bool plain_local_present(const Interp* interp, std::string_view name) {
+  if (name.empty() || name.find_first_of("(:") != std::string_view::npos) return false;
+  const Var* var = interp->frame->find(name);
+  return var && !var->linked;
+}
 Var* getVarGlob(Interp* interp, std::string_view pattern, bool fold_case, int mode = -1);
 int set_var(Interp* interp, std::string_view name, std::string_view value, int mode = -1);
 // A variable's record remembered between assignments to one name (a loop's variable): it

@@ -45,8 +45,11 @@ const ReadList* reading_for(KeptLists& kept, std::string_view text, ListReader r
     own->settle();
     return own;
   }
-  for (const std::unique_ptr<ReadList>& other : kept.readings)
-    if (other && (other->settle(), other->plain(text))) return other.get();
+  for (const std::unique_ptr<ReadList>& other : kept.readings) {
+    if (!other) continue;
+    other->settle();
+    if (other->plain(text)) return other.get();
+  }
   return nullptr;
 }
 }  // namespace

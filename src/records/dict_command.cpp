@@ -256,9 +256,10 @@ ReturnCode dict_set(DictCall& c) {
   if (c.argc == 5) {  // one key: the common case
     DictReading scratch;
     const DictReading& reading = dict_reading(dict, scratch);
-    if (!reading.odd && set_in_variable(c.interp, c.argv[2], dict, reading, c.argv[3].view(), value)) return RC_OK;
-    if (!reading.odd)
+    if (!reading.odd) {
+      if (set_in_variable(c.interp, c.argv[2], dict, reading, c.argv[3].view(), value)) return RC_OK;
       return write_var(c.interp, c.argv[2], with_key_set(c.interp, dict, reading, c.argv[3].view(), value));
+    }
   }
   if (!change_path(c, dict, c.argv + 3, c.argc - 4, &value, out)) return RC_ERROR;
   return write_var(c.interp, c.argv[2], Value(std::move(out)));

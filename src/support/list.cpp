@@ -226,30 +226,37 @@ size_t plain_single_spaced_words(std::string_view s) {
   }
   return s.empty() ? 0 : words;
 }
+
+// The brace-depth reader's steps over a trimmed text that is not plain words.
+size_t read_depth_steps(std::string_view s, ListSink& sink, bool keep_empty, bool* quote_break);
 }  // namespace
 
 size_t count_list_depth(std::string_view text) {
   const std::string_view s = trimmed_list(text);
   if (const size_t words = plain_single_spaced_words(s)) return words;
   ListCounter counter;
-  return read_list_depth(s, counter);
+  return read_depth_steps(s, counter, true, nullptr);
 }
 
 size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, bool* quote_break) {
   const std::string_view s = trimmed_list(text);
+  if (!plain_single_spaced_words(s)) return read_depth_steps(s, sink, keep_empty, quote_break);
   Emitter out{sink};
-  if (plain_single_spaced_words(s)) {
-    const char* start = s.data();
-    const char* const end = start + s.size();
-    for (const char* p = start; p != end; ++p) {
-      if (*p != ' ') continue;
-      out.emit(std::string_view(start, static_cast<size_t>(p - start)));
-      if (out.stopped) return out.count;
-      start = p + 1;
-    }
-    out.emit(std::string_view(start, static_cast<size_t>(end - start)));
-    return out.count;
+  const char* start = s.data();
+  const char* const end = start + s.size();
+  for (const char* p = start; p != end; ++p) {
+    if (*p != ' ') continue;
+    out.emit(std::string_view(start, static_cast<size_t>(p - start)));
+    if (out.stopped) return out.count;
+    start = p + 1;
   }
+  out.emit(std::string_view(start, static_cast<size_t>(end - start)));
+  return out.count;
+}
+
+namespace {
+size_t read_depth_steps(std::string_view s, ListSink& sink, bool keep_empty, bool* quote_break) {
+  Emitter out{sink};
   ElementText e(s);
   long depth = 0;
   bool quote = false;
@@ -319,6 +326,7 @@ size_t read_list_depth(std::string_view text, ListSink& sink, bool keep_empty, b
   if (!out.stopped && (!e.empty() || (keep_empty && present))) out.emit(e);
   return out.count;
 }
+}  // namespace
 
 size_t read_list_fields(std::string_view s, ListSink& sink) {
   ElementText e(s);
