@@ -78,9 +78,12 @@ bool DirectLoop::resolve_guard(Piece& piece) {
   return true;
 }
 
-// Each piece's instructions at the registry's present generation; false while a piece has not
-// run yet or a site has not chosen one.
+// Each piece's instructions at the registry's present generation (kept until it changes: a
+// piece's compiled script, once kept, and its sites' choices stay till then); false while a
+// piece has not run yet or a site has not chosen one.
 bool DirectLoop::resolve() {
+  if (resolved_ && resolved_generation_ == interp_->command_generation) return true;
+  resolved_ = false;
   for (int i = 0; i < count_; ++i) {
     Piece& piece = pieces_[i];
     const RepeatedScript* script = piece.script;
@@ -112,6 +115,8 @@ bool DirectLoop::resolve() {
     piece.argc = static_cast<uint8_t>(argc);
     piece.is_set = end.is_set_site;
   }
+  resolved_ = true;
+  resolved_generation_ = interp_->command_generation;
   return true;
 }
 

@@ -106,4 +106,8 @@ class DirectLoop {
   // The registry generation at which a site chose otherwise: the loop does not run so until
   // the registry changes.
   uint64_t idle_generation_ = 0;
+  // The generation the pieces were last resolved at, when that took: a loop whose rounds go
+  // through the full path now and then resolves them once, not on every round.
+  bool resolved_ = false;
+  uint64_t resolved_generation_ = 0;
 };

@@ -195,6 +195,18 @@ template <class Words, class Result>
   put_integer_op(result, op, r);
   return true;
 }
+// The same for an index `end` or `end-N` (N not negative) into a long list.
+template <class Result>
+inline bool run_direct_list_index_from_end(const Value& list, const Value& index_word, Result& result) {
+  if (index_word.empty() || index_word[0] != 'e') return false;
+  const EndIndex end = read_end_index(index_word, true);
+  if (end.form != EndIndex::End && end.form != EndIndex::EndMinus) return false;
+  const ReadList* reading = kept_list(list, ListReader::Depth, kMinCachedList, ListPlaces::Anywhere);
+  const auto count = reading ? static_cast<int64_t>(reading->items.size()) : 0;
+  if (count <= 1 || reading->quote_break || end.n < 0) return false;
+  result.element(*reading, end.n >= count ? 0 : count - 1 - end.n);
+  return true;
+}
 // Element `index` of a list with a kept reading of more than one element (any other list is
 // left to the handler, which reads short texts itself and unwraps a single element).
 template <class Words, class Result>
@@ -202,7 +214,8 @@ template <class Words, class Result>
   const Value* list = words(1);
   const Value* index_word = words(2);
   int64_t index;
-  if (!list || !index_word || !plain_integer(*index_word, index)) return false;
+  if (!list || !index_word) return false;
+  if (!plain_integer(*index_word, index)) return run_direct_list_index_from_end(*list, *index_word, result);
   const ReadList* reading = index_reading(*list, index);
   if (!reading || reading->items.size() <= 1) return false;
   result.element(*reading, index);

@@ -9,9 +9,53 @@
 #include "support/numbers.h"
 
 namespace {
+constexpr size_t kNoReader = 3;
+
 struct KeptLists final : ValueForm {
   std::unique_ptr<ReadList> readings[3];
   std::unique_ptr<ValueForm> extra;
+  // While the value's text is due: the reader whose reading writes it, and the text's length.
+  size_t due = kNoReader;
+  size_t due_size = 0;
+  // What the elements lay in before the text was last written: views taken before then stay
+  // valid until the next change.
+  std::string retired_text;
+  std::vector<std::unique_ptr<char[]>> retired_blocks;
+
+  void write_text(std::string& text) override {
+    ListItems& items = readings[due]->items;
+    std::string joined;
+    joined.reserve(due_size);
+    for (const std::string_view item : items) {
+      if (!joined.empty()) joined += ' ';
+      joined += item;
+    }
+    retired_text = std::exchange(text, std::move(joined));
+    items.rest_on(text, retired_blocks);
+    due = kNoReader;
+  }
+  size_t text_size() const override { return due_size; }
+
+  // Before `reading` changes the text: what earlier writes left goes, and so does every other
+  // reading (they read the text as it was).
+  void start_change(const Value& value, size_t reading) {
+    retired_text = std::string();
+    retired_blocks.clear();
+    if (due == kNoReader) due_size = value.size();
+    for (size_t reader = 0; reader < std::size(readings); ++reader)
+      if (reader != reading) readings[reader].reset();
+    extra.reset();
+  }
+  // After the change, `shift` bytes longer: the text is written on the next read, or now when
+  // the copies kept beside the elements outgrow it.
+  void finish_change(Value& value, size_t reading, std::ptrdiff_t shift) {
+    due_size = static_cast<size_t>(static_cast<std::ptrdiff_t>(due_size) + shift);
+    if (due == kNoReader) {
+      due = reading;
+      value.defer_text_to_form();
+    }
+    if (readings[reading]->items.placed_bytes() > due_size / 2 + kMinCachedList) value.str();
+  }
 };
 
 // The value's list readings, when its data form is one (an exact type test: cheaper than a
@@ -38,67 +82,116 @@ void read_into(ReadList& list, std::string_view text, ListReader reader) {
   }
 }
 
-// The reading kept for `reader`, else a plain one kept for another reader, else null; its
-// views moved where they lie.
-const ReadList* reading_for(KeptLists& kept, std::string_view text, ListReader reader) {
-  if (ReadList* own = kept.readings[static_cast<size_t>(reader)].get()) {
-    own->settle();
-    return own;
-  }
-  for (const std::unique_ptr<ReadList>& other : kept.readings) {
-    if (!other) continue;
-    other->settle();
-    if (other->plain(text)) return other.get();
-  }
+// Which of the kept readings answers for every reader; kNoReader when none.
+size_t plain_reader(const KeptLists& kept, const Value& value) {
+  if (kept.due != kNoReader) return kept.due;
+  for (size_t reader = 0; reader < std::size(kept.readings); ++reader)
+    if (kept.readings[reader] && kept.readings[reader]->plain(value)) return reader;
+  return kNoReader;
+}
+
+// The reading kept for `reader`, else a plain one kept for another reader, else null.
+const ReadList* reading_for(const KeptLists& kept, const Value& value, ListReader reader) {
+  if (const ReadList* own = kept.readings[static_cast<size_t>(reader)].get()) return own;
+  const size_t plain = plain_reader(kept, value);
+  return plain == kNoReader ? nullptr : kept.readings[plain].get();
+}
+
+// The readings of a value no other holds, with the reader of a plain one; null when none.
+KeptLists* own_plain_lists(const Value& value, size_t& reader) {
+  KeptLists* kept = value.shared() ? nullptr : as_kept_lists(value.form(FormKind::Data));
+  reader = kept ? plain_reader(*kept, value) : kNoReader;
+  return reader == kNoReader ? nullptr : kept;
+}
+}  // namespace
+
+namespace {
+// The readings of a value whose text is not written yet, for a reader that takes elements
+// anywhere; null otherwise, the text written when the reader needs it.
+const KeptLists* unwritten_lists(const Value& value, ListPlaces places) {
+  if (!value.text_due()) return nullptr;
+  const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
+  if (kept && places == ListPlaces::Anywhere) return kept;
+  value.str();
   return nullptr;
 }
 }  // namespace
 
-const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size) {
+const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size, ListPlaces places) {
+  if (const KeptLists* kept = unwritten_lists(value, places)) return reading_for(*kept, value, reader);
   if (value.empty() || value.size() < min_size) return nullptr;
   KeptLists& kept = kept_lists(value);
-  if (const ReadList* found = reading_for(kept, value.view(), reader)) return found;
+  if (const ReadList* found = reading_for(kept, value, reader)) return found;
   auto reading = std::make_unique<ReadList>();
   read_into(*reading, value.view(), reader);
   return (kept.readings[static_cast<size_t>(reader)] = std::move(reading)).get();
 }
 
 bool append_to_plain_reading(Value& value, const Value& word) {
-  KeptLists* kept = value.shared() ? nullptr : as_kept_lists(value.form(FormKind::Data));
+  size_t reader;
+  KeptLists* kept = own_plain_lists(value, reader);
   if (!kept || !is_bare_element(word)) return false;
-  size_t reader = 0;
-  while (reader < std::size(kept->readings) &&
-         !(kept->readings[reader] && kept->readings[reader]->plain(value.view())))
-    ++reader;
-  if (reader == std::size(kept->readings)) return false;
-  std::unique_ptr<ReadList> reading = std::move(kept->readings[reader]);
-  reading->settle();
-  std::string& text = value.edit();  // not shared: changed where it lies
+  if (kept->due != kNoReader) {  // the word is kept beside the elements
+    kept->start_change(value, reader);
+    ReadList& reading = *kept->readings[reader];
+    reading.items.append_placed(word);
+    reading.grew();
+    kept->finish_change(value, reader, static_cast<std::ptrdiff_t>(word.size() + 1));
+    return true;
+  }
+  kept->start_change(value, reader);
+  ReadList& reading = *kept->readings[reader];
+  std::string& text = value.edit_keeping_data_form();  // not shared: changed where it lies
   const char* const old_base = text.data();
-  const size_t count = reading->items.size();
+  const size_t count = reading.items.size();
   text += ' ';
   const size_t start = text.size();
   text += word.view();
   const std::string_view added = std::string_view(text).substr(start);
-  reading->items.move_replaced(old_base, text.data(), count, count, {&added, 1}, 0);
-  reading->grew();
-  reading->mark_plain();
-  keep_list(value, static_cast<ListReader>(reader), std::move(reading));
+  reading.items.move_replaced(old_base, text.data(), count, count, {&added, 1}, 0);
+  reading.grew();
   return true;
 }
 
-const ReadList* own_unsettled_list(const Value& value, ListReader reader) {
-  const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
-  return kept ? kept->readings[static_cast<size_t>(reader)].get() : nullptr;
+bool replace_in_plain_reading(Value& value, size_t index, const Value& word) {
+  size_t reader;
+  KeptLists* kept = own_plain_lists(value, reader);
+  if (!kept || index >= kept->readings[reader]->items.size() || !is_bare_element(word)) return false;
+  const std::string_view old = kept->readings[reader]->items[index];
+  if (kept->due == kNoReader && old.size() != word.size() && value.size() < kMinCachedList) {
+    const auto start = static_cast<size_t>(old.data() - value.data());
+    value.edit().replace(start, old.size(), word.view());  // a short text is read again
+    return true;
+  }
+  kept->start_change(value, reader);
+  ReadList& reading = *kept->readings[reader];
+  if (kept->due == kNoReader && old.size() == word.size()) {  // written over where it lies
+    std::string& text = value.edit_keeping_data_form();
+    std::copy(word.begin(), word.end(), text.begin() + (old.data() - text.data()));
+    reading.forget_integer(index);
+    return true;
+  }
+  reading.items.place(index, word);
+  reading.forget_integer(index);
+  kept->finish_change(value, reader, static_cast<std::ptrdiff_t>(word.size()) - static_cast<std::ptrdiff_t>(old.size()));
+  return true;
 }
 
-const ReadList* existing_list(const Value& value, ListReader reader) {
-  KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
-  return kept ? reading_for(*kept, value.view(), reader) : nullptr;
+const ReadList* plain_reading(const Value& value) {
+  const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
+  const size_t reader = kept ? plain_reader(*kept, value) : kNoReader;
+  return reader == kNoReader ? nullptr : kept->readings[reader].get();
+}
+
+const ReadList* existing_list(const Value& value, ListReader reader, ListPlaces places) {
+  if (const KeptLists* kept = unwritten_lists(value, places)) return reading_for(*kept, value, reader);
+  const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
+  return kept ? reading_for(*kept, value, reader) : nullptr;
 }
 
 std::unique_ptr<ReadList> take_list(const Value& value, const ReadList* reading, uint32_t holders) {
   KeptLists* kept = value.holders() <= holders ? as_kept_lists(value.form(FormKind::Data)) : nullptr;
+  if (kept && kept->due != kNoReader) value.str();  // the reading that writes the text stays till then
   if (kept)
     for (std::unique_ptr<ReadList>& slot : kept->readings)
       if (slot.get() == reading) return std::move(slot);
@@ -133,7 +226,7 @@ void ReadList::take_integers(const ReadList& from, std::span<const size_t> order
 }
 
 int64_t list_length(const Value& list) {
-  if (const ReadList* kept = kept_list(list, ListReader::Depth)) return static_cast<int64_t>(kept->items.size());
+  if (const ReadList* kept = kept_list(list, ListReader::Depth, kMinCachedList, ListPlaces::Anywhere)) return static_cast<int64_t>(kept->items.size());
   return static_cast<int64_t>(count_list_depth(list));
 }
 
@@ -172,28 +265,6 @@ std::unique_ptr<ValueForm> take_extra(const Value& value, const std::type_info& 
 
 void keep_extra(const Value& value, std::unique_ptr<ValueForm> form) {
   if (!value.empty()) kept_lists(value).extra = std::move(form);
-}
-
-void ReadList::replace_in_place(size_t index, std::string_view placed, std::ptrdiff_t shift) {
-  const size_t after = index + 1;
-  if (pending_by_ == 0) {
-    pending_from_ = after;
-  } else if (pending_from_ <= after) {  // the views up to this one take the earlier moves now
-    items.move_range(pending_from_, after, pending_by_);
-    pending_from_ = after;
-  } else {  // those between this one and the earlier changes move by this change alone
-    items.move_range(after, pending_from_, shift);
-  }
-  items.set(index, placed);
-  pending_by_ += shift;
-  if (pending_by_ == 0) pending_from_ = SIZE_MAX;
-}
-
-void ReadList::settle() {
-  if (pending_by_ == 0) return;
-  items.move_range(pending_from_, items.size(), pending_by_);
-  pending_from_ = SIZE_MAX;
-  pending_by_ = 0;
 }
 
 bool ReadList::plain(std::string_view text) const {

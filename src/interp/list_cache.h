@@ -26,17 +26,6 @@ struct ReadList {
   // Element i's plain integer (read_plain_integer), read on the first request and kept;
   // false when it has none.
   bool integer(size_t i, int64_t& out) const;
-  // Element i where it lies now (see replace_in_place).
-  std::string_view item(size_t i) const {
-    const std::string_view view = items[i];
-    return i >= pending_from_ && !view.empty() ? std::string_view(view.data() + pending_by_, view.size()) : view;
-  }
-  // Element `index` replaced by `placed` where the text lies, `shift` bytes longer than it was:
-  // the views after it are moved lazily, so a run of such changes moves each view once. Every
-  // reader but the one making such changes sees the views moved (settle).
-  void replace_in_place(size_t index, std::string_view placed, std::ptrdiff_t shift);
-  // Moves the views still to be moved.
-  void settle();
   // Elements were added at the end: their integers are read on request.
   void grew() const {
     if (integer_kinds_.empty()) return;
@@ -60,6 +49,10 @@ struct ReadList {
   // every reader gives such a text these same elements, so this reading answers for all of
   // them. Checked on the first request and kept.
   bool plain(std::string_view text) const;
+  // The same for the text of `value`, read only when not known yet.
+  bool plain(const Value& value) const {
+    return plain_ == Written::Unknown ? plain(value.view()) : plain_ == Written::Yes;
+  }
   void mark_plain() const { written_out_ = plain_ = Written::Yes; }
 
  private:
@@ -69,9 +62,6 @@ struct ReadList {
   mutable std::vector<int64_t> integers_;
   enum class Integer : uint8_t { Unread, None, Plain };
   mutable std::vector<Integer> integer_kinds_;
-  // Views from pending_from_ on lie pending_by_ bytes further on than they say.
-  size_t pending_from_ = SIZE_MAX;
-  std::ptrdiff_t pending_by_ = 0;
 };
 
 // Texts shorter than this are simply read again: reading them costs less than keeping them.
@@ -80,23 +70,31 @@ constexpr size_t kMinCachedList = 256;
 // nested literal) is kept from this size on: only shorter ones cost less to read again.
 constexpr size_t kMinKeptWordList = 16;
 
+// Where a kept reading's elements lie: in the value's text (for whoever reckons with their places
+// there), or anywhere (for readers of the elements alone: a text not yet written, see
+// replace_in_plain_reading, is not written for them).
+enum class ListPlaces { InText, Anywhere };
+
 // The elements of `value` as `reader` reads it (the Depth reader keeping empty elements), or
 // null for an empty text or one shorter than `min_size`. Valid while the value's text is unchanged.
 // A plain reading kept for another reader answers instead of a new one.
-const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size = kMinCachedList);
-// The reading kept for `reader` itself, its views not yet moved (see ReadList::replace_in_place),
-// for the one that changes the text where it lies; null when none is kept.
-const ReadList* own_unsettled_list(const Value& value, ListReader reader);
+const ReadList* kept_list(const Value& value, ListReader reader, size_t min_size = kMinCachedList,
+                          ListPlaces places = ListPlaces::InText);
+// The kept reading that answers for every reader (ReadList::plain), else null.
+const ReadList* plain_reading(const Value& value);
 // The reading kept already, if any: null rather than reading the text now.
-const ReadList* existing_list(const Value& value, ListReader reader);
+const ReadList* existing_list(const Value& value, ListReader reader, ListPlaces places = ListPlaces::InText);
 // `reading`, kept with `value`, taken out of it when no more than `holders` values hold the text
 // (its next owner changes it to fit a new text); null otherwise.
 std::unique_ptr<ReadList> take_list(const Value& value, const ReadList* reading, uint32_t holders);
-// Appends one bare word to a list text that `value` alone holds, as lappend writes it, the plain
-// reading kept with it growing by the element (any other reading is dropped with the change), so
-// a list built by lappend and read as it grows is not read again each time; false, with nothing
-// changed, when the value keeps no plain reading or the word is not bare.
+// A list that `value` alone holds, with a plain reading kept, changed by one bare word: appended
+// as lappend writes it, or put in place of element `index`. The reading is changed to fit (any
+// other reading is dropped), so a list changed and read in a loop is not read again each time;
+// where the text's length changes but at its end, the text is written again only when next read.
+// False, with nothing changed, when the value is shared, keeps no plain reading or the word is
+// not bare.
 bool append_to_plain_reading(Value& value, const Value& word);
+bool replace_in_plain_reading(Value& value, size_t index, const Value& word);
 // Keeps a reading made by whoever wrote the text, which must be exactly what `reader` gives
 // for it; a reading already kept stays.
 void keep_list(const Value& value, ListReader reader, std::unique_ptr<ReadList> list);
@@ -108,7 +106,8 @@ constexpr int64_t kFirstFewIndices = 8;
 // The reading lindex takes element `index` from: kept for a long text (read now unless the
 // index is one of the first few), null when there is none to take.
 inline const ReadList* index_reading(const Value& list, int64_t index) {
-  return index < kFirstFewIndices ? existing_list(list, ListReader::Depth) : kept_list(list, ListReader::Depth);
+  return index < kFirstFewIndices ? existing_list(list, ListReader::Depth, ListPlaces::Anywhere)
+                                  : kept_list(list, ListReader::Depth, kMinCachedList, ListPlaces::Anywhere);
 }
 // How many elements the brace-depth reader finds in a list (llength): a kept reading counts them.
 int64_t list_length(const Value& list);

@@ -14,7 +14,7 @@
 // The length of a value's text, without writing the text of an integer kept as a number.
 inline int32_t text_length(const Value& value) {
   int64_t n;
-  if (!value.text_due() || !value.kept_integer(n)) return static_cast<int32_t>(value.size());
+  if (!value.text_due() || !value.kept_integer(n)) return static_cast<int32_t>(value.unwritten_size());
   const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
   return (n < 0 ? 1 : 0) + decimal_digits(magnitude);
 }

@@ -23,10 +23,15 @@ std::string Value::concat(std::string_view a, std::string_view b) {
 }
 
 void Value::write_text() const {
+  rep_->text_due = false;
+  if (rep_->text_by_form) {
+    rep_->text_by_form = false;
+    rep_->forms[static_cast<int>(FormKind::Data)]->write_text(rep_->text);
+    return;
+  }
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, rep_->integer).ptr;
   rep_->text.assign(digits, end);
-  rep_->text_due = false;
 }
 
 void Value::assign_integer_text(int64_t value) {

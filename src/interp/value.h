@@ -2,7 +2,8 @@
 // reference; changing one changes only its own text (copied first when it is shared). A text
 // may carry internal forms (a list's elements) worked out once and dropped when it changes.
 // A value made from an integer (set_integer) holds the number and writes its decimal text
-// only when something first reads the text.
+// only when something first reads the text; a value whose data form took over its text
+// (defer_text_to_form) has the form write it on the first read.
 // Values belong to the interpreter's thread: the reference count is not atomic.
 #pragma once
 
@@ -20,6 +21,10 @@ std::ostream& operator<<(std::ostream& out, const Value& value);
 // Something worked out from a value's text and kept with it (a subclass per kind).
 struct ValueForm {
   virtual ~ValueForm() = default;
+  // For a data form that took over its value's text: writes the text into `text` (which holds
+  // what the form last saw there), and tells its length without writing it.
+  virtual void write_text(std::string& text) { (void)text; }
+  virtual size_t text_size() const { return 0; }
 };
 // A value keeps at most one form of each kind: what its text reads as (a list's elements), and
 // its compiled form as a script. A form is never replaced while the text is unchanged, so a
@@ -163,9 +168,9 @@ class Value {
   // any when this value has no storage to reuse, is shared.
   void adopt(const Value& other) {
     if (other.rep_ && other.rep_->text_due) {  // a number not yet written: taken as the number
-      if (rep_ && rep_->refs == 1) set_integer(other.rep_->integer);
+      if (rep_ && rep_->refs == 1 && !other.rep_->text_by_form) set_integer(other.rep_->integer);
       else *this = other;
-    } else if (rep_ && rep_->refs == 1 && other.size() <= kShortText && !other.has_forms()) {
+    } else if (rep_ && rep_->refs == 1 && !other.has_forms() && other.size() <= kShortText) {
       assign(other.view());
       if (other.rep_ && other.rep_->has_integer) keep_integer(other.rep_->integer);
     } else {
@@ -182,7 +187,9 @@ class Value {
   // The kept form of a kind (null when none), and keeping one (dropped by any change of the text).
   ValueForm* form(FormKind kind) const { return rep_ ? rep_->forms[static_cast<int>(kind)].get() : nullptr; }
   void keep_form(FormKind kind, std::unique_ptr<ValueForm> form) const {
-    if (rep_) rep_->forms[static_cast<int>(kind)] = std::move(form);
+    if (!rep_) return;
+    if (rep_->text_by_form) write_text();  // the form that holds the text goes: written first
+    rep_->forms[static_cast<int>(kind)] = std::move(form);
   }
   bool has_forms() const { return rep_ && (rep_->forms[0] || rep_->forms[1]); }
   // The integer a plain decimal text stands for, when kept with it (by whoever read it first).
@@ -222,8 +229,30 @@ class Value {
     rep_->wide_integer = !plain;
     rep_->text_due = true;
   }
-  // Whether the text is still to be written from the kept integer.
+  // Whether the text is still to be written (from the kept integer or by the data form).
   bool text_due() const { return rep_ && rep_->text_due; }
+  // The data form takes over the text, which it writes on the next read: for a value no other
+  // holds, whose data form holds everything the text says. Kept integers and the script form go.
+  void defer_text_to_form() {
+    rep_->has_integer = false;
+    rep_->wide_integer = false;
+    rep_->forms[static_cast<int>(FormKind::Script)].reset();
+    rep_->text_due = true;
+    rep_->text_by_form = true;
+  }
+  // This value's own text for the data form's owner to change, the form kept (its owner makes it
+  // fit the change): for a value no other holds, its text written. The script form goes.
+  std::string& edit_keeping_data_form() {
+    if (rep_->text_due) write_text();
+    rep_->has_integer = false;
+    rep_->wide_integer = false;
+    rep_->forms[static_cast<int>(FormKind::Script)].reset();
+    return rep_->text;
+  }
+  // The text's length, without writing a text still due from the data form.
+  size_type unwritten_size() const {
+    return rep_ && rep_->text_by_form ? rep_->forms[static_cast<int>(FormKind::Data)]->text_size() : size();
+  }
   static constexpr int64_t kKeptIntegerLimit = 1000000000000000000;  // plain integers lie within
   // Off: set_integer writes the text at once (the tests compare scripts run both ways).
   static inline bool defer_integer_text = true;
@@ -237,7 +266,8 @@ class Value {
     mutable int64_t integer = 0;
     mutable bool has_integer = false;  // `integer` is the text's plain integer (kept_integer)
     bool wide_integer = false;         // `integer` is the text's integer, beyond plain
-    bool text_due = false;  // the text is the decimal of `integer`, not yet written
+    bool text_due = false;  // the text is not yet written: the decimal of `integer`, or by the form
+    bool text_by_form = false;  // the data form writes the text (defer_text_to_form)
     // Whether `t` lies in this record's storage.
     bool holds(std::string_view t) const {
       const auto at = reinterpret_cast<uintptr_t>(t.data()), from = reinterpret_cast<uintptr_t>(text.data());
@@ -247,6 +277,7 @@ class Value {
       has_integer = false;
       wide_integer = false;
       text_due = false;
+      text_by_form = false;
       if (forms[0] || forms[1]) [[unlikely]] drop_kept_forms();
     }
     [[gnu::noinline]] void drop_kept_forms() {
@@ -264,7 +295,8 @@ class Value {
     release();
     return nullptr;
   }
-  // Writes the text of a kept integer (its first read); out of line, off the readers' path.
+  // Writes the text of a kept integer or has the form write it (its first read); out of line,
+  // off the readers' path.
   [[gnu::cold, gnu::noinline]] void write_text() const;
   void assign_integer_text(int64_t value);
   // assign for a text shared or with forms, or one viewing its own storage.

@@ -112,7 +112,8 @@ ReturnCode kept_from_end(Interp* interp, const std::string& command, const ReadL
 
 // lindex list end?-N?: counted from the last element.
 ReturnCode index_from_end(Interp* interp, const std::string& command, const Value& list, const EndIndex& end) {
-  if (const ReadList* kept = kept_list(list, ListReader::Depth)) return kept_from_end(interp, command, *kept, end);
+  if (const ReadList* kept = kept_list(list, ListReader::Depth, kMinCachedList, ListPlaces::Anywhere))
+    return kept_from_end(interp, command, *kept, end);
   TailKeeper tail(end.n);
   bool quote_break = false;
   read_list_depth(list, tail, true, &quote_break);

@@ -74,40 +74,22 @@ bool finish_set(Interp* interp, std::string_view name, const Value& updated, Ret
   return true;
 }
 
-// `lset name index value` on a plain variable's long list of bare words, written out, whose
-// reading is kept, when nothing but the variable and `list` (the caller's copy, let go of here)
-// holds the text: the bare value replaces the element where the text lies, and the reading is
-// made to fit, its views moved lazily (a value of the element's length moves none). A loop of
-// lset on a long list copies nothing. False, with nothing changed, for any other case.
+// `lset name index value` on a plain variable's list of bare words with a plain reading kept,
+// when nothing but the variable and `list` (the caller's copy, let go of here) holds the text:
+// the element is replaced where the list lies (see replace_in_plain_reading), so a loop of lset
+// on a long list copies nothing. False, with nothing changed, for any other case.
 bool replace_in_own_text(Interp* interp, Var* var, Value& list, std::string_view index_text, const Value& value) {
-  const ReadList* fields = own_unsettled_list(list, ListReader::Fields);
-  if (!fields || !is_plain_assignable(var) || !fields->plain(list.view())) return false;
-  const int64_t count = static_cast<int64_t>(fields->items.size());
+  const ReadList* reading = plain_reading(list);
+  if (!reading || !is_plain_assignable(var)) return false;
+  const int64_t count = static_cast<int64_t>(reading->items.size());
   const PathResult step = path_index(index_text, count);
   if (step.error != PathError::None || step.index >= count) return false;
-  const size_t index = static_cast<size_t>(step.index);
-  const std::string_view element = fields->item(index);
-  const size_t start = static_cast<size_t>(element.data() - list.data());
   quarnUnshareResult(interp, var->value);
-  std::unique_ptr<ReadList> moved = take_list(list, fields, 2);  // this copy and the variable's
-  if (!moved) return false;
+  if (list.holders() > 2) return false;  // this copy and the variable's
   list = Value();
-  const auto shift = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(element.size());
-  std::string& text = var->value.edit();  // no other holder: changed where it lies
-  const char* const old_base = text.data();
-  text.replace(start, element.size(), value.view());
-  const std::string_view placed = std::string_view(text).substr(start, value.size());
-  if (text.data() == old_base) {
-    moved->replace_in_place(index, placed, shift);
-  } else {  // the text moved: every view moves now
-    moved->settle();
-    moved->items.move_replaced(old_base, text.data(), index, index + 1, {&placed, 1}, shift);
-  }
-  moved->forget_integer(index);
-  moved->mark_plain();
-  keep_list(var->value, ListReader::Fields, std::move(moved));
+  if (!replace_in_plain_reading(var->value, static_cast<size_t>(step.index), value)) return false;
   var->modified = true;
-  var->length = static_cast<int32_t>(text.size());
+  var->length = static_cast<int32_t>(var->value.unwritten_size());
   interp->result = var->value;
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "support/ascii.h"
 #include "support/text_edit.h"
@@ -26,6 +27,7 @@ std::string_view ListItems::keep(std::string_view text) {
   char* copy = std::copy(text.begin(), text.end(), block_next_) - text.size();
   block_next_ += text.size();
   block_free_ -= text.size();
+  placed_bytes_ += text.size();
   return {copy, text.size()};
 }
 
@@ -34,6 +36,20 @@ void ListItems::clear() {
   blocks_.clear();
   block_free_ = 0;
   block_next_ = nullptr;
+  placed_bytes_ = 0;
+}
+
+void ListItems::rest_on(std::string_view joined, std::vector<std::unique_ptr<char[]>>& retired) {
+  size_t at = 0;
+  for (std::string_view& item : items_) {
+    item = joined.substr(at, item.size());
+    at += item.size() + 1;
+  }
+  std::move(blocks_.begin(), blocks_.end(), std::back_inserter(retired));
+  blocks_.clear();
+  block_free_ = 0;
+  block_next_ = nullptr;
+  placed_bytes_ = 0;
 }
 
 namespace {
@@ -472,10 +488,6 @@ void ListItems::take_replaced(const ListItems& from, const char* old_base, const
   std::string_view* const items = items_.data();
   move_items(items, items + first, new_base - old_base);
   move_items(items + first + inserted.size(), items + items_.size(), new_base - old_base + shift);
-}
-
-void ListItems::move_range(size_t first, size_t end, std::ptrdiff_t by) {
-  move_items(items_.data() + first, items_.data() + end, by);
 }
 
 void ListItems::move_replaced(const char* old_base, const char* new_base, size_t first, size_t end,

@@ -45,9 +45,16 @@ class ListItems final : public ListSink {
   // The same as take_replaced on these elements themselves: they move to `new_base` in place.
   void move_replaced(const char* old_base, const char* new_base, size_t first, size_t end,
                      std::span<const std::string_view> inserted, std::ptrdiff_t shift);
-  // Element i becomes `text`; elements [first, end) move `by` bytes (the text changed in place).
+  // Element i becomes `text`.
   void set(size_t i, std::string_view text) { items_[i] = text; }
-  void move_range(size_t first, size_t end, std::ptrdiff_t by);
+  // Element i becomes a copy of `text`, or one is added at the end, kept beside the elements.
+  void place(size_t i, std::string_view text) { items_[i] = keep(text); }
+  void append_placed(std::string_view text) { items_.push_back(keep(text)); }
+  // Bytes of copies kept beside the elements.
+  size_t placed_bytes() const { return placed_bytes_; }
+  // The elements become views of `joined`, which is them written one after another with a blank
+  // between; the copies kept so far go to `retired` (views of them taken earlier stay valid).
+  void rest_on(std::string_view joined, std::vector<std::unique_ptr<char[]>>& retired);
   void clear();
   void reserve(size_t n) { items_.reserve(n); }
   size_t size() const { return items_.size(); }
@@ -65,6 +72,7 @@ class ListItems final : public ListSink {
   std::vector<std::unique_ptr<char[]>> blocks_;
   size_t block_free_ = 0;
   char* block_next_ = nullptr;
+  size_t placed_bytes_ = 0;
 };
 
 // Calls f(element) for each element; f returns false to stop.

@@ -48,6 +48,22 @@ TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
       {LONG_LIST "set m $l; for {set i 0} {< $i 100} {incr i 7} {set r [lset l $i y$i]}; "
                  "list [string equal $r $l] [lindex $l 98] [lindex $l 99] [string range $l 0 7] [lindex $m 98]",
        "", "1 y98 x99 {y0 x1 x2} x98", RC_OK},
+      // thousands of changes of every length and appends, read in between, a copy taken now and
+      // then: the list reads as the one rebuilt through lreplace and lrange at every step
+      {LONG_LIST "set m $l; set r 7; set same 0; "
+                 "for {set k 0} {< $k 3000} {incr k} {"
+                 " set r [% [+ [* $r 1103] 12345] 65536]; set i [% $r [llength $l]]; set v [string repeat z [% $r 7]]y$k;"
+                 " if {== [% $k 5] 0} {lappend l $v; lappend m $v; set m [lrange $m 0 end]}"
+                 " else {lset l $i $v; set m [lreplace $m $i $i $v]};"
+                 " if {== [% $k 3] 0} {incr same [string equal [lindex $l $i] [lindex $m $i]];"
+                 "  incr same [== [llength $l] [llength $m]]; incr same [string equal [lindex $l end] [lindex $m end]]};"
+                 " if {== [% $k 500] 0} {set hold $l; lset l 0 q$k; set m [lreplace $m 0 0 q$k];"
+                 "  incr same [string equal [lindex $hold 1] [lindex $l 1]]}}; "
+                 "list [string equal $l $m] $same [llength $l] [string length $l]",
+       "", "1 3006 700 6395", RC_OK},
+      {LONG_LIST "set r {}; foreach k {end end-3 end-99 end-100 end--1 END} {lappend r [lindex $l $k]}; "
+                 "lset l 2 yyy; lappend r [lindex $l end] [lindex $l end-97] [llength $l]",
+       "", "x99 x96 x0 x0 {} x99 x99 yyy 100", RC_OK},
       {LONG_LIST "lset l 2 {}; lset l 3 u; list [lindex $l 2] [lindex $l 3] [llength $l]", "", "x3 u 99", RC_OK},
       {LONG_LIST "set s 0; lset l 1 5; lset l 2 7; foreach v [lrange $l 1 2] {incr s $v}; set s", "", "12", RC_OK},
       {"set l {  a   b  }; for {set i 0} {< $i 100} {incr i} {append l { c  }}; lset l 1 z; string range $l 0 8", "",
