@@ -10,11 +10,13 @@
 
 namespace {
 constexpr size_t kNoReader = 3;
+constexpr size_t kExtraWrites = 4;  // as KeptLists::due: the further reading writes the text
 
 struct KeptLists final : ValueForm {
   std::unique_ptr<ReadList> readings[3];
   std::unique_ptr<ValueForm> extra;
-  // While the value's text is due: the reader whose reading writes it, and the text's length.
+  // While the value's text is due: what writes it (a reader's reading, or the further reading),
+  // and the text's length.
   size_t due = kNoReader;
   size_t due_size = 0;
   // What the elements lay in before the text was last written: views taken before then stay
@@ -23,38 +25,42 @@ struct KeptLists final : ValueForm {
   std::vector<std::unique_ptr<char[]>> retired_blocks;
 
   void write_text(std::string& text) override {
-    ListItems& items = readings[due]->items;
-    std::string joined;
-    joined.reserve(due_size);
-    for (const std::string_view item : items) {
-      if (!joined.empty()) joined += ' ';
-      joined += item;
+    retired_text = std::move(text);
+    text = std::string();
+    text.reserve(due_size);
+    if (due == kExtraWrites) {
+      extra->write_text(text);
+    } else {
+      ListItems& items = readings[due]->items;
+      for (const std::string_view item : items) {
+        if (!text.empty()) text += ' ';
+        text += item;
+      }
+      items.rest_on(text, retired_blocks);
     }
-    retired_text = std::exchange(text, std::move(joined));
-    items.rest_on(text, retired_blocks);
     due = kNoReader;
   }
   size_t text_size() const override { return due_size; }
 
-  // Before `reading` changes the text: what earlier writes left goes, and so does every other
-  // reading (they read the text as it was).
-  void start_change(const Value& value, size_t reading) {
+  // Before `writer` (a reader, or kExtraWrites) changes the text: what earlier writes left
+  // goes, and so does every other reading (they read the text as it was).
+  void start_change(const Value& value, size_t writer) {
     retired_text = std::string();
     retired_blocks.clear();
     if (due == kNoReader) due_size = value.size();
     for (size_t reader = 0; reader < std::size(readings); ++reader)
-      if (reader != reading) readings[reader].reset();
-    extra.reset();
+      if (reader != writer) readings[reader].reset();
+    if (writer != kExtraWrites) extra.reset();
   }
   // After the change, `shift` bytes longer: the text is written on the next read, or now when
-  // the copies kept beside the elements outgrow it.
-  void finish_change(Value& value, size_t reading, std::ptrdiff_t shift) {
+  // the `placed` bytes the writer keeps beside the text outgrow it.
+  void finish_change(Value& value, size_t writer, std::ptrdiff_t shift, size_t placed) {
     due_size = static_cast<size_t>(static_cast<std::ptrdiff_t>(due_size) + shift);
     if (due == kNoReader) {
-      due = reading;
+      due = writer;
       value.defer_text_to_form();
     }
-    if (readings[reading]->items.placed_bytes() > due_size / 2 + kMinCachedList) value.str();
+    if (placed > due_size / 2 + kMinCachedList) value.str();
   }
 };
 
@@ -84,7 +90,7 @@ void read_into(ReadList& list, std::string_view text, ListReader reader) {
 
 // Which of the kept readings answers for every reader; kNoReader when none.
 size_t plain_reader(const KeptLists& kept, const Value& value) {
-  if (kept.due != kNoReader) return kept.due;
+  if (kept.due != kNoReader) return kept.due == kExtraWrites ? kNoReader : kept.due;
   for (size_t reader = 0; reader < std::size(kept.readings); ++reader)
     if (kept.readings[reader] && kept.readings[reader]->plain(value)) return reader;
   return kNoReader;
@@ -111,7 +117,7 @@ namespace {
 const KeptLists* unwritten_lists(const Value& value, ListPlaces places) {
   if (!value.text_due()) return nullptr;
   const KeptLists* kept = as_kept_lists(value.form(FormKind::Data));
-  if (kept && places == ListPlaces::Anywhere) return kept;
+  if (kept && places == ListPlaces::Anywhere && kept->due < kNoReader) return kept;
   value.str();
   return nullptr;
 }
@@ -136,7 +142,7 @@ bool append_to_plain_reading(Value& value, const Value& word) {
     ReadList& reading = *kept->readings[reader];
     reading.items.append_placed(word);
     reading.grew();
-    kept->finish_change(value, reader, static_cast<std::ptrdiff_t>(word.size() + 1));
+    kept->finish_change(value, reader, static_cast<std::ptrdiff_t>(word.size() + 1), reading.items.placed_bytes());
     return true;
   }
   kept->start_change(value, reader);
@@ -173,7 +179,8 @@ bool replace_in_plain_reading(Value& value, size_t index, const Value& word) {
   }
   reading.items.place(index, word);
   reading.forget_integer(index);
-  kept->finish_change(value, reader, static_cast<std::ptrdiff_t>(word.size()) - static_cast<std::ptrdiff_t>(old.size()));
+  kept->finish_change(value, reader, static_cast<std::ptrdiff_t>(word.size()) - static_cast<std::ptrdiff_t>(old.size()),
+                      reading.items.placed_bytes());
   return true;
 }
 
@@ -260,11 +267,21 @@ std::unique_ptr<ValueForm> take_extra(const Value& value, const std::type_info& 
   if (!kept || !kept->extra) return nullptr;
   const ValueForm& extra = *kept->extra;
   if (typeid(extra) != form) return nullptr;
+  if (kept->due == kExtraWrites) value.str();  // the reading that writes the text stays till then
   return std::move(kept->extra);
 }
 
 void keep_extra(const Value& value, std::unique_ptr<ValueForm> form) {
-  if (!value.empty()) kept_lists(value).extra = std::move(form);
+  if (value.empty()) return;
+  KeptLists& kept = kept_lists(value);
+  if (kept.due == kExtraWrites) value.str();
+  kept.extra = std::move(form);
+}
+
+void start_extra_change(Value& value) { kept_lists(value).start_change(value, kExtraWrites); }
+
+void finish_extra_change(Value& value, std::ptrdiff_t shift, size_t placed) {
+  kept_lists(value).finish_change(value, kExtraWrites, shift, placed);
 }
 
 bool ReadList::plain(std::string_view text) const {

@@ -7,6 +7,7 @@
 #include "support/numbers.h"
 #include "interp/commands.h"
 #include "interp/interp.h"
+#include "interp/list_cache.h"
 #include "interp/plain_assign.h"
 #include "records/dict_reading.h"
 #include "records/records_commands.h"
@@ -187,52 +188,25 @@ bool set_in_text(Interp* interp, const Value& dict, const DictReading& reading, 
   return true;
 }
 
-// Where a value lies in its written form: 0 when written as it is, 1 when braced; -1 for any
-// other form (escapes), whose element a reading does not view in the text.
-int offset_in_written(std::string_view value, std::string_view written) {
-  if (written == value) return 0;
-  const bool braced = written.size() == value.size() + 2 && written.front() == '{' && written.back() == '}';
-  return braced && written.substr(1, value.size()) == value ? 1 : -1;
-}
-
-// One key of a plain variable's long dictionary set in the variable's own text where it lies,
-// when nothing but the variable and `dict` (the caller's copy of it, let go of here) holds the
-// text, the text is its pairs written out, the key is bare and the value is written as it is or
-// braced: a new key's pair added at the end, or a key's written value replaced (by one of the
-// same length, nothing else moves); the kept reading made to fit. A loop building, counting or
-// gathering in a dictionary copies nothing. False, with nothing changed, for any other case.
+// One key of a plain variable's long dictionary set through the dictionary's kept reading
+// (set_in_kept_dict), when nothing but the variable and `dict` (the caller's copy of it, let go
+// of here) holds the text, the text is its pairs written out, no key repeated, and the key and
+// value read back as themselves once written. A loop
+// building, counting or gathering in a dictionary copies nothing. False, with nothing changed,
+// for any other case.
 bool set_in_variable(Interp* interp, const Value& name, Value& dict, const DictReading& reading,
                      std::string_view key, std::string_view value) {
   Var* var = quarnGetVar(interp, name.view());
-  if (!var || !is_plain_assignable(var) || !var->value.same_text(dict) || !is_bare_element(key) || value.empty())
-    return false;
-  std::string written;
-  write_list_element(written, value, ListForm::Standard);
-  const int offset = offset_in_written(value, written);
-  const std::ptrdiff_t pair = reading.pair_of(key);
-  const std::string_view* old = pair < 0 ? nullptr : &reading.pairs[static_cast<size_t>(pair)].second;
-  if (offset < 0 || (old && old->empty()) || reading.items.size() != 2 * reading.pairs.size() ||
-      !reading.written_out(dict.view()))
+  if (!reads_back_as_written(key) || !reads_back_as_written(value)) return false;
+  if (!var || !is_plain_assignable(var) || !var->value.same_text(dict) || dict.unwritten_size() < kMinCachedList ||
+      kept_dict(dict) != &reading || reading.items.size() != 2 * reading.pairs.size() || !reading.written_out(dict))
     return false;
   quarnUnshareResult(interp, dict);
-  TakenDictReading taken = take_dict_reading(dict, 2);
-  if (!taken.reading) return false;
-  const WrittenPlace place = old ? written_place(dict.view(), *old) : WrittenPlace{dict.size() + 1, 0};
-  const size_t at = old ? 2 * static_cast<size_t>(pair) + 1 : reading.items.size();
+  if (dict.holders() > 2) return false;  // this copy and the variable's
   dict = Value();
-  std::string& text = var->value.edit();  // no other holder: changed where it lies
-  const std::string_view before(text.data(), text.size());  // where the reading's views point
-  if (old) text.replace(place.start, place.size, written);
-  else text.append(" ").append(key).append(" ").append(written);
-  const std::string_view now = text;
-  const size_t value_at = (old ? place.start : place.start + key.size() + 1) + static_cast<size_t>(offset);
-  if (old)
-    taken.reading->move_to(before, now, at, now.substr(value_at, value.size()), {});
-  else
-    taken.reading->move_to(before, now, at, now.substr(place.start, key.size()), now.substr(value_at, value.size()));
-  keep_dict_reading(var->value, std::move(taken));
+  set_in_kept_dict(var->value, key, value);
   var->modified = true;
-  var->length = static_cast<int32_t>(text.size());
+  var->length = static_cast<int32_t>(var->value.unwritten_size());
   interp->result = var->value;
   return true;
 }

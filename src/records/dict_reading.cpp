@@ -11,8 +11,74 @@ constexpr size_t kMinKeptDict = 64;
 
 struct KeptDict final : ValueForm {
   DictReading reading;
+  // Copies the reading kept before the text was last written (see write_into).
+  std::vector<std::unique_ptr<char[]>> retired;
+  void write_text(std::string& text) override { reading.write_into(text, retired); }
 };
+
+// How many bytes an element takes written out.
+size_t written_size(std::string_view element) {
+  std::string written;
+  write_list_element(written, element, ListForm::Standard);
+  return written.size();
+}
 }  // namespace
+
+int offset_in_written(std::string_view value, std::string_view written) {
+  if (written == value) return 0;
+  const bool braced = written.size() == value.size() + 2 && written.front() == '{' && written.back() == '}';
+  return braced && written.substr(1, value.size()) == value ? 1 : -1;
+}
+
+void DictReading::write_into(std::string& text, std::vector<std::unique_ptr<char[]>>& retired) {
+  std::vector<std::pair<size_t, int>> places;  // where each element starts, its offset_in_written
+  places.reserve(items.size());
+  for (const std::string_view item : items) {
+    if (!places.empty()) text += ' ';
+    const size_t at = text.size();
+    write_list_element(text, item, ListForm::Standard);
+    places.emplace_back(at, offset_in_written(item, std::string_view(text).substr(at)));
+  }
+  items.retire_blocks(retired);
+  for (size_t i = 0; i < places.size(); ++i) {
+    const auto [at, offset] = places[i];
+    if (offset < 0) items.place(i, items[i]);  // its view of a retired copy stays valid till then
+    else items.set(i, std::string_view(text).substr(at + static_cast<size_t>(offset), items[i].size()));
+  }
+  for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
+  written_out_ = Written::Yes;
+}
+
+bool reads_back_as_written(std::string_view element) {
+  return element.find_first_of("{}\"\\\r\n") == std::string_view::npos;
+}
+
+const DictReading* kept_dict(const Value& value) {
+  const auto* kept = dynamic_cast<const KeptDict*>(kept_extra(value));
+  return kept ? &kept->reading : nullptr;
+}
+
+void set_in_kept_dict(Value& value, std::string_view key, std::string_view new_value) {
+  auto& kept = dynamic_cast<KeptDict&>(*kept_extra(value));
+  start_extra_change(value);
+  kept.retired.clear();
+  DictReading& reading = kept.reading;
+  std::ptrdiff_t shift;
+  if (const std::ptrdiff_t pair = reading.pair_of(key); pair >= 0) {
+    const size_t at = 2 * static_cast<size_t>(pair) + 1;
+    shift = static_cast<std::ptrdiff_t>(written_size(new_value)) - static_cast<std::ptrdiff_t>(written_size(reading.items[at]));
+    reading.items.place(at, new_value);
+    reading.pairs[static_cast<size_t>(pair)].second = reading.items[at];
+  } else {
+    shift = static_cast<std::ptrdiff_t>((reading.items.empty() ? 0 : 1) + written_size(key) + 1 + written_size(new_value));
+    reading.items.append_placed(key);
+    reading.items.append_placed(new_value);
+    const size_t n = reading.items.size();
+    reading.pairs.emplace_back(reading.items[n - 2], reading.items[n - 1]);
+    reading.index_added_pair();
+  }
+  finish_extra_change(value, shift, reading.items.placed_bytes());
+}
 
 void read_dict(std::string_view text, DictReading& out) {
   read_list(text, out.items);
@@ -57,13 +123,18 @@ void DictReading::move_to(std::string_view old, std::string_view fresh, size_t a
   const size_t first = in_place ? at / 2 : 0;
   const size_t end = in_place && !adds && fresh.size() == old.size() ? first + 1 : pairs.size();
   for (size_t i = first; i < end; ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
-  if (adds && 2 * pairs.size() > slots.size()) {
-    index_pairs();
-  } else if (adds) {
-    const uint32_t hash = hash_key(placed);
-    slots[slot_of(placed, hash)] = make_slot(hash, pairs.size() - 1);
-  }
+  if (adds) index_added_pair();
   written_out_ = Written::Yes;
+}
+
+void DictReading::index_added_pair() {
+  if (2 * pairs.size() > slots.size()) {
+    index_pairs();
+    return;
+  }
+  const std::string_view key = pairs.back().first;
+  const uint32_t hash = hash_key(key);
+  slots[slot_of(key, hash)] = make_slot(hash, pairs.size() - 1);
 }
 
 void DictReading::copy_from(const DictReading& from) {

@@ -27,6 +27,14 @@ struct DictReading {
   // Whether the text read is its pairs written out (is_written_out): checked on the first
   // request and kept.
   bool written_out(std::string_view text) const;
+  // The same for the text of `value`, read only when not known yet.
+  bool written_out(const Value& value) const {
+    return written_out_ == Written::Unknown ? written_out(value.view()) : written_out_ == Written::Yes;
+  }
+  // Writes the pairs out into `text` (empty), each element as a list element, and the elements
+  // become views of it (those it writes with escapes, copies); the copies kept so far go to
+  // `retired`.
+  void write_into(std::string& text, std::vector<std::unique_ptr<char[]>>& retired);
   // Moves this reading (of `old`, written out, no key repeated) over to `fresh`, made from old
   // by writing element `at` again as `placed` (a view of fresh), or, when `at` is the element
   // count, by adding the pair `placed` and `added_value`; every other element keeps its bytes,
@@ -60,6 +68,8 @@ struct DictReading {
   // Fills pairs and slots from items (an even number of them); a repeated key keeps its first
   // position and its last value.
   void index_pairs();
+  // Indexes the last pair, just added (its key not there before).
+  void index_added_pair();
 
  private:
   enum class Written : uint8_t { Unknown, No, Yes };
@@ -79,6 +89,19 @@ struct TakenDictReading {
 TakenDictReading take_dict_reading(const Value& value, uint32_t holders);
 // Keeps a taken reading with `value` (not empty).
 void keep_dict_reading(const Value& value, TakenDictReading taken);
+// The reading kept with `value` itself (null when none).
+const DictReading* kept_dict(const Value& value);
+// Sets `key` to `new_value` in the dictionary of a value no other holds, through its kept
+// reading (kept_dict), which must be its pairs written out, no key repeated: the reading
+// changes, and the text is written again only when next read, so a loop of changes to a
+// large dictionary moves nothing.
+void set_in_kept_dict(Value& value, std::string_view key, std::string_view new_value);
+// Whether the list reader gives back an element as itself from its written form: no brace,
+// quote, backslash or line break in it.
+bool reads_back_as_written(std::string_view element);
+// Where a value lies in its written form: 0 when written as it is, 1 when braced; -1 for any
+// other form (escapes), whose element a reading does not view in the text.
+int offset_in_written(std::string_view value, std::string_view written);
 // The reading kept with `from`, moved to `to` (whose text its owner then makes it fit) when no
 // more than `holders` values hold from's text; null otherwise.
 DictReading* move_dict_reading(const Value& from, uint32_t holders, const Value& to);

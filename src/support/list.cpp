@@ -45,6 +45,10 @@ void ListItems::rest_on(std::string_view joined, std::vector<std::unique_ptr<cha
     item = joined.substr(at, item.size());
     at += item.size() + 1;
   }
+  retire_blocks(retired);
+}
+
+void ListItems::retire_blocks(std::vector<std::unique_ptr<char[]>>& retired) {
   std::move(blocks_.begin(), blocks_.end(), std::back_inserter(retired));
   blocks_.clear();
   block_free_ = 0;

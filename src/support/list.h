@@ -55,6 +55,8 @@ class ListItems final : public ListSink {
   // The elements become views of `joined`, which is them written one after another with a blank
   // between; the copies kept so far go to `retired` (views of them taken earlier stay valid).
   void rest_on(std::string_view joined, std::vector<std::unique_ptr<char[]>>& retired);
+  // The copies kept so far go to `retired`, the elements still viewing them.
+  void retire_blocks(std::vector<std::unique_ptr<char[]>>& retired);
   void clear();
   void reserve(size_t n) { items_.reserve(n); }
   size_t size() const { return items_.size(); }

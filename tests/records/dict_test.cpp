@@ -116,6 +116,32 @@ TEST(DictScripts, LongDictionariesAndChanges) {
        "", "x", RC_OK},
       {"set d {}; for {set i 0} {< $i 100} {incr i} {lappend d k$i $i}; llength $d; dict size $d; llength $d",
        "", "200", RC_OK},
+      // a value whose written form reads back otherwise: the dictionary is what its text reads as
+      {"set d {}; for {set i 0} {< $i 60} {incr i} {dict set d k$i v$i}; dict set d k5 \"[chr 123]x y\"; "
+       "set m [string trim $d]; list [dict size $d] [dict size $m] [string equal [dict get $d k5] [dict get $m k5]]",
+       "", "6 6 1", RC_OK},
+      // thousands of sets, counts, appends and gatherings, read in between, a copy taken now and
+      // then: the dictionary reads as the one rebuilt through dict replace at every step
+      {"set sc [chr 59]; set d {}; for {set i 0} {< $i 60} {incr i} {dict set d key$i v$i}; "
+       "set m [dict replace $d]; set r 7; set same 0; "
+       "for {set k 0} {< $k 2000} {incr k} {"
+       " set r [% [+ [* $r 1103] 12345] 65536]; set key key[% $r 60];"
+       " switch [% $k 4] {"
+       "  0 {set v [string repeat y [% $r 5]]$sc$k; if {== [% $r 3] 0} {set v \"$v b\"};"
+       "     dict set d $key $v; set m [dict replace $m $key $v]}"
+       "  1 {set nk n[% $r 7]; dict incr d $nk 3;"
+       "     if {dict exists $m $nk} {set m [dict replace $m $nk [+ [dict get $m $nk] 3]]}"
+       "     else {set m [dict replace $m $nk 3]}}"
+       "  2 {dict append d $key z; set m [dict replace $m $key [dict get $m $key]z]}"
+       "  3 {set g g[% $r 5]; dict lappend d $g $k;"
+       "     if {dict exists $m $g} {set m [dict replace $m $g [concat [dict get $m $g] $k]]}"
+       "     else {set m [dict replace $m $g $k]}}};"
+       " if {== [% $k 3] 0} {incr same [string equal [dict get $d $key] [dict get $m $key]];"
+       "  incr same [== [dict size $d] [dict size $m]]};"
+       " if {== [% $k 500] 0} {set hold $d; dict set d key0 q$k; set m [dict replace $m key0 q$k];"
+       "  incr same [string equal [dict get $hold key1] [dict get $d key1]]}}; "
+       "list [string equal $d $m] $same [dict size $d] [string length $d]",
+       "", "1 1338 72 2979", RC_OK},
   });
 }
 }  // namespace
