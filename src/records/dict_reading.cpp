@@ -15,13 +15,6 @@ struct KeptDict final : ValueForm {
   std::vector<std::unique_ptr<char[]>> retired;
   void write_text(std::string& text) override { reading.write_into(text, retired); }
 };
-
-// How many bytes an element takes written out.
-size_t written_size(std::string_view element) {
-  std::string written;
-  write_list_element(written, element, ListForm::Standard);
-  return written.size();
-}
 }  // namespace
 
 int offset_in_written(std::string_view value, std::string_view written) {
@@ -47,10 +40,6 @@ void DictReading::write_into(std::string& text, std::vector<std::unique_ptr<char
   }
   for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
   written_out_ = Written::Yes;
-}
-
-bool reads_back_as_written(std::string_view element) {
-  return element.find_first_of("{}\"\\\r\n") == std::string_view::npos;
 }
 
 const DictReading* kept_dict(const Value& value) {

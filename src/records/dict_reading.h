@@ -96,9 +96,7 @@ const DictReading* kept_dict(const Value& value);
 // changes, and the text is written again only when next read, so a loop of changes to a
 // large dictionary moves nothing.
 void set_in_kept_dict(Value& value, std::string_view key, std::string_view new_value);
-// Whether the list reader gives back an element as itself from its written form: no brace,
-// quote, backslash or line break in it.
-bool reads_back_as_written(std::string_view element);
+
 // Where a value lies in its written form: 0 when written as it is, 1 when braced; -1 for any
 // other form (escapes), whose element a reading does not view in the text.
 int offset_in_written(std::string_view value, std::string_view written);

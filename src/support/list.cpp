@@ -422,6 +422,21 @@ bool written_braced(std::string_view element) {
 }
 }  // namespace
 
+size_t written_size(std::string_view element) {
+  return element.empty() ? 2 : element.size() + (written_braced(element) ? 2 : 0);
+}
+
+bool reads_back_as_written(std::string_view element) {
+  static constexpr auto kRegroups = [] {
+    std::array<bool, 256> special{};
+    for (const unsigned char c : std::string_view("{}\"\\\r\n")) special[c] = true;
+    return special;
+  }();
+  for (const char c : element)
+    if (kRegroups[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
 bool is_bare_element(std::string_view element) {
   static constexpr auto kSpecial = [] {
     std::array<bool, 256> special{};

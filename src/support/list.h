@@ -112,6 +112,11 @@ size_t count_list_depth(std::string_view text);
 // of an element are dropped.
 size_t read_list_fields(std::string_view text, ListSink& sink);
 
+// How many bytes write_list_element (standard form) writes for an element.
+size_t written_size(std::string_view element);
+// Whether the list reader gives back an element as itself from its written form (standard):
+// no brace, quote, backslash or line break in it.
+bool reads_back_as_written(std::string_view element);
 // Whether every reader reads the element back as itself between single blanks, and every
 // writer form writes it as it stands: not empty, and no blank, brace, quote, backslash,
 // bracket, dollar, semicolon or line break.
