@@ -109,9 +109,7 @@ KeptLists* own_plain_lists(const Value& value, size_t& reader) {
   reader = kept ? plain_reader(*kept, value) : kNoReader;
   return reader == kNoReader ? nullptr : kept;
 }
-}  // namespace
 
-namespace {
 // The readings of a value whose text is not written yet, for a reader that takes elements
 // anywhere; null otherwise, the text written when the reader needs it.
 const KeptLists* unwritten_lists(const Value& value, ListPlaces places) {
@@ -137,16 +135,14 @@ bool append_to_plain_reading(Value& value, const Value& word) {
   size_t reader;
   KeptLists* kept = own_plain_lists(value, reader);
   if (!kept || !is_bare_element(word)) return false;
+  kept->start_change(value, reader);
+  ReadList& reading = *kept->readings[reader];
   if (kept->due != kNoReader) {  // the word is kept beside the elements
-    kept->start_change(value, reader);
-    ReadList& reading = *kept->readings[reader];
     reading.items.append_placed(word);
     reading.grew();
     kept->finish_change(value, reader, static_cast<std::ptrdiff_t>(word.size() + 1), reading.items.placed_bytes());
     return true;
   }
-  kept->start_change(value, reader);
-  ReadList& reading = *kept->readings[reader];
   std::string& text = value.edit_keeping_data_form();  // not shared: changed where it lies
   const char* const old_base = text.data();
   const size_t count = reading.items.size();
@@ -233,7 +229,8 @@ void ReadList::take_integers(const ReadList& from, std::span<const size_t> order
 }
 
 int64_t list_length(const Value& list) {
-  if (const ReadList* kept = kept_list(list, ListReader::Depth, kMinCachedList, ListPlaces::Anywhere)) return static_cast<int64_t>(kept->items.size());
+  if (const ReadList* kept = kept_list(list, ListReader::Depth, kMinCachedList, ListPlaces::Anywhere))
+    return static_cast<int64_t>(kept->items.size());
   return static_cast<int64_t>(count_list_depth(list));
 }
 

@@ -121,9 +121,10 @@ void put_list_element(const ReadList& list, int64_t index, Value& out);
 ValueForm* kept_extra(const Value& value);
 void keep_extra(const Value& value, std::unique_ptr<ValueForm> form);
 // A change the further reading makes to the text of a value no other holds, at least
-// kMinCachedList long (a shorter one is simply written again), in its elements alone: the list readings go first, and the text is written (ValueForm::write_text of the
-// further reading, into an empty text) when next read, or at once when the `placed` bytes the
-// reading keeps beside the text outgrow it. `shift`: how much longer the text became.
+// kMinCachedList long (a shorter one is simply written again), in its elements alone: the
+// list readings go first, and the text is written (ValueForm::write_text of the further
+// reading, into an empty text) when next read, or at once when the `placed` bytes the reading
+// keeps beside the text outgrow it. `shift`: how much longer the text became.
 void start_extra_change(Value& value);
 void finish_extra_change(Value& value, std::ptrdiff_t shift, size_t placed);
 // The further reading taken out of `value` when it is of type `Form` and no more than

@@ -55,11 +55,13 @@ void set_in_kept_dict(Value& value, std::string_view key, std::string_view new_v
   std::ptrdiff_t shift;
   if (const std::ptrdiff_t pair = reading.pair_of(key); pair >= 0) {
     const size_t at = 2 * static_cast<size_t>(pair) + 1;
-    shift = static_cast<std::ptrdiff_t>(written_size(new_value)) - static_cast<std::ptrdiff_t>(written_size(reading.items[at]));
+    shift = static_cast<std::ptrdiff_t>(written_size(new_value)) -
+            static_cast<std::ptrdiff_t>(written_size(reading.items[at]));
     reading.items.place(at, new_value);
     reading.pairs[static_cast<size_t>(pair)].second = reading.items[at];
   } else {
-    shift = static_cast<std::ptrdiff_t>((reading.items.empty() ? 0 : 1) + written_size(key) + 1 + written_size(new_value));
+    const size_t blank = reading.items.empty() ? 0 : 1;
+    shift = static_cast<std::ptrdiff_t>(blank + written_size(key) + 1 + written_size(new_value));
     reading.items.append_placed(key);
     reading.items.append_placed(new_value);
     const size_t n = reading.items.size();

@@ -52,11 +52,13 @@ TEST(ListScripts, LsetOnALongListReadsBackAsWritten) {
       // then: the list reads as the one rebuilt through lreplace and lrange at every step
       {LONG_LIST "set m $l; set r 7; set same 0; "
                  "for {set k 0} {< $k 3000} {incr k} {"
-                 " set r [% [+ [* $r 1103] 12345] 65536]; set i [% $r [llength $l]]; set v [string repeat z [% $r 7]]y$k;"
+                 " set r [% [+ [* $r 1103] 12345] 65536]; set i [% $r [llength $l]];"
+                 " set v [string repeat z [% $r 7]]y$k;"
                  " if {== [% $k 5] 0} {lappend l $v; lappend m $v; set m [lrange $m 0 end]}"
                  " else {lset l $i $v; set m [lreplace $m $i $i $v]};"
                  " if {== [% $k 3] 0} {incr same [string equal [lindex $l $i] [lindex $m $i]];"
-                 "  incr same [== [llength $l] [llength $m]]; incr same [string equal [lindex $l end] [lindex $m end]]};"
+                 "  incr same [== [llength $l] [llength $m]];"
+                 "  incr same [string equal [lindex $l end] [lindex $m end]]};"
                  " if {== [% $k 500] 0} {set hold $l; lset l 0 q$k; set m [lreplace $m 0 0 q$k];"
                  "  incr same [string equal [lindex $hold 1] [lindex $l 1]]}}; "
                  "list [string equal $l $m] $same [llength $l] [string length $l]",
