@@ -234,9 +234,7 @@ class Value {
   // The data form takes over the text, which it writes on the next read: for a value no other
   // holds, whose data form holds everything the text says. Kept integers and the script form go.
   void defer_text_to_form() {
-    rep_->has_integer = false;
-    rep_->wide_integer = false;
-    rep_->forms[static_cast<int>(FormKind::Script)].reset();
+    drop_all_but_data_form();
     rep_->text_due = true;
     rep_->text_by_form = true;
   }
@@ -244,9 +242,7 @@ class Value {
   // fit the change): for a value no other holds, its text written. The script form goes.
   std::string& edit_keeping_data_form() {
     if (rep_->text_due) write_text();
-    rep_->has_integer = false;
-    rep_->wide_integer = false;
-    rep_->forms[static_cast<int>(FormKind::Script)].reset();
+    drop_all_but_data_form();
     return rep_->text;
   }
   // The text's length, without writing a text still due from the data form.
@@ -294,6 +290,12 @@ class Value {
     }
     release();
     return nullptr;
+  }
+  // What goes when the data form's owner changes the text: the kept integer and the script form.
+  void drop_all_but_data_form() {
+    rep_->has_integer = false;
+    rep_->wide_integer = false;
+    rep_->forms[static_cast<int>(FormKind::Script)].reset();
   }
   // Writes the text of a kept integer or has the form write it (its first read); out of line,
   // off the readers' path.

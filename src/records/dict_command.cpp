@@ -191,13 +191,12 @@ bool set_in_text(Interp* interp, const Value& dict, const DictReading& reading, 
 // One key of a plain variable's long dictionary set through the dictionary's kept reading
 // (set_in_kept_dict), when nothing but the variable and `dict` (the caller's copy of it, let go
 // of here) holds the text, the text is its pairs written out, no key repeated, and the key and
-// value read back as themselves once written. A loop
-// building, counting or gathering in a dictionary copies nothing. False, with nothing changed,
-// for any other case.
+// value read back as themselves once written. A loop building, counting or gathering in a
+// dictionary copies nothing. False, with nothing changed, for any other case.
 bool set_in_variable(Interp* interp, const Value& name, Value& dict, const DictReading& reading,
                      std::string_view key, std::string_view value) {
-  Var* var = quarnGetVar(interp, name.view());
   if (!reads_back_as_written(key) || !reads_back_as_written(value)) return false;
+  Var* var = quarnGetVar(interp, name.view());
   if (!var || !is_plain_assignable(var) || !var->value.same_text(dict) || dict.unwritten_size() < kMinCachedList ||
       kept_dict(dict) != &reading || reading.items.size() != 2 * reading.pairs.size() || !reading.written_out(dict))
     return false;

@@ -2,6 +2,7 @@
 #include "records/dict_reading.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "interp/list_cache.h"
 
@@ -15,40 +16,35 @@ struct KeptDict final : ValueForm {
   std::vector<std::unique_ptr<char[]>> retired;
   void write_text(std::string& text) override { reading.write_into(text, retired); }
 };
+
+// The kept reading, when the further form is one (an exact type test: cheaper than a
+// dynamic_cast on every change).
+KeptDict* as_kept_dict(ValueForm* form) {
+  return form && typeid(*form) == typeid(KeptDict) ? static_cast<KeptDict*>(form) : nullptr;
+}
 }  // namespace
 
-int offset_in_written(std::string_view value, std::string_view written) {
-  if (written == value) return 0;
-  const bool braced = written.size() == value.size() + 2 && written.front() == '{' && written.back() == '}';
-  return braced && written.substr(1, value.size()) == value ? 1 : -1;
-}
-
 void DictReading::write_into(std::string& text, std::vector<std::unique_ptr<char[]>>& retired) {
-  std::vector<std::pair<size_t, int>> places;  // where each element starts, its offset_in_written
-  places.reserve(items.size());
+  std::vector<size_t> starts;  // where each element's own bytes start: past a brace when braced
+  starts.reserve(items.size());
   for (const std::string_view item : items) {
-    if (!places.empty()) text += ' ';
-    const size_t at = text.size();
+    if (!starts.empty()) text += ' ';
+    starts.push_back(text.size() + (written_size(item) > item.size() ? 1 : 0));
     write_list_element(text, item, ListForm::Standard);
-    places.emplace_back(at, offset_in_written(item, std::string_view(text).substr(at)));
   }
   items.retire_blocks(retired);
-  for (size_t i = 0; i < places.size(); ++i) {
-    const auto [at, offset] = places[i];
-    if (offset < 0) items.place(i, items[i]);  // its view of a retired copy stays valid till then
-    else items.set(i, std::string_view(text).substr(at + static_cast<size_t>(offset), items[i].size()));
-  }
+  for (size_t i = 0; i < starts.size(); ++i) items.set(i, std::string_view(text).substr(starts[i], items[i].size()));
   for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
   written_out_ = Written::Yes;
 }
 
 const DictReading* kept_dict(const Value& value) {
-  const auto* kept = dynamic_cast<const KeptDict*>(kept_extra(value));
+  const KeptDict* kept = as_kept_dict(kept_extra(value));
   return kept ? &kept->reading : nullptr;
 }
 
 void set_in_kept_dict(Value& value, std::string_view key, std::string_view new_value) {
-  auto& kept = dynamic_cast<KeptDict&>(*kept_extra(value));
+  KeptDict& kept = *as_kept_dict(kept_extra(value));
   start_extra_change(value);
   kept.retired.clear();
   DictReading& reading = kept.reading;
@@ -109,11 +105,7 @@ void DictReading::move_to(std::string_view old, std::string_view fresh, size_t a
   items.move_replaced(old.data(), fresh.data(), at, adds ? at : at + 1, std::span(added, adds ? 2 : 1),
                       static_cast<std::ptrdiff_t>(fresh.size()) - static_cast<std::ptrdiff_t>(old.size()));
   pairs.resize(items.size() / 2);
-  // a text changed where it lies keeps the pairs before the change, and after it when no byte moved
-  const bool in_place = old.data() == fresh.data();
-  const size_t first = in_place ? at / 2 : 0;
-  const size_t end = in_place && !adds && fresh.size() == old.size() ? first + 1 : pairs.size();
-  for (size_t i = first; i < end; ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
+  for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {items[2 * i], items[2 * i + 1]};
   if (adds) index_added_pair();
   written_out_ = Written::Yes;
 }
@@ -137,7 +129,7 @@ void DictReading::copy_from(const DictReading& from) {
 }
 
 const DictReading& dict_reading(const Value& value, DictReading& scratch) {
-  if (auto* kept = dynamic_cast<KeptDict*>(kept_extra(value))) return kept->reading;
+  if (const KeptDict* kept = as_kept_dict(kept_extra(value))) return kept->reading;
   if (value.size() < kMinKeptDict) {
     read_dict(value.view(), scratch);
     return scratch;
@@ -157,19 +149,11 @@ DictReading* keep_dict_reading(const Value& value) {
   return reading;
 }
 
-TakenDictReading take_dict_reading(const Value& value, uint32_t holders) {
-  TakenDictReading taken{take_extra(value, typeid(KeptDict), holders)};
-  if (taken.form) taken.reading = &static_cast<KeptDict*>(taken.form.get())->reading;
-  return taken;
-}
-
-void keep_dict_reading(const Value& value, TakenDictReading taken) { keep_extra(value, std::move(taken.form)); }
-
 DictReading* move_dict_reading(const Value& from, uint32_t holders, const Value& to) {
-  TakenDictReading taken = take_dict_reading(from, holders);
-  DictReading* reading = taken.reading;
-  if (!reading || to.empty()) return nullptr;
-  keep_dict_reading(to, std::move(taken));
+  std::unique_ptr<ValueForm> form = take_extra(from, typeid(KeptDict), holders);
+  if (!form || to.empty()) return nullptr;
+  DictReading* reading = &static_cast<KeptDict*>(form.get())->reading;
+  keep_extra(to, std::move(form));
   return reading;
 }
 

@@ -32,8 +32,7 @@ struct DictReading {
     return written_out_ == Written::Unknown ? written_out(value.view()) : written_out_ == Written::Yes;
   }
   // Writes the pairs out into `text` (empty), each element as a list element, and the elements
-  // become views of it (those it writes with escapes, copies); the copies kept so far go to
-  // `retired`.
+  // become views of it; the copies kept so far go to `retired`.
   void write_into(std::string& text, std::vector<std::unique_ptr<char[]>>& retired);
   // Moves this reading (of `old`, written out, no key repeated) over to `fresh`, made from old
   // by writing element `at` again as `placed` (a view of fresh), or, when `at` is the element
@@ -79,16 +78,6 @@ struct DictReading {
 // An empty reading kept with `value` (null for an empty text), for whoever wrote its text to
 // fill in with what read_dict would give.
 DictReading* keep_dict_reading(const Value& value);
-// A reading taken out of the value that kept it, so that its owner may change the text where it
-// lies and keep the reading, made to fit, with it again.
-struct TakenDictReading {
-  std::unique_ptr<ValueForm> form;
-  DictReading* reading = nullptr;  // null when none was taken
-};
-// The reading kept with `value`, taken out when no more than `holders` values hold its text.
-TakenDictReading take_dict_reading(const Value& value, uint32_t holders);
-// Keeps a taken reading with `value` (not empty).
-void keep_dict_reading(const Value& value, TakenDictReading taken);
 // The reading kept with `value` itself (null when none).
 const DictReading* kept_dict(const Value& value);
 // Sets `key` to `new_value` in the dictionary of a value no other holds, through its kept
@@ -96,10 +85,6 @@ const DictReading* kept_dict(const Value& value);
 // changes, and the text is written again only when next read, so a loop of changes to a
 // large dictionary moves nothing.
 void set_in_kept_dict(Value& value, std::string_view key, std::string_view new_value);
-
-// Where a value lies in its written form: 0 when written as it is, 1 when braced; -1 for any
-// other form (escapes), whose element a reading does not view in the text.
-int offset_in_written(std::string_view value, std::string_view written);
 // The reading kept with `from`, moved to `to` (whose text its owner then makes it fit) when no
 // more than `holders` values hold from's text; null otherwise.
 DictReading* move_dict_reading(const Value& from, uint32_t holders, const Value& to);
